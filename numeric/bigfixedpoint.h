@@ -1,0 +1,89 @@
+#ifndef ARITHMO_BIGFIXEDPOINT_H
+#define ARITHMO_BIGFIXEDPOINT_H
+
+#include <QString>
+#include <QtGlobal>
+
+#include <gmpxx.h>
+
+// An arbitrary-precision signed decimal with a fixed number of digits after the point:
+// `value` scaled by 10^decimalPlaces. 1.5 is (15, 1) and 1.50 is (150, 2): they compare equal
+// but print differently, and operations never strip trailing zeros.
+//
+// Text goes in and out in the notation of QLocale::system() (decimal point, group separator,
+// negative sign, zero digit).
+//
+// Errors are reported by exceptions only:
+//  - std::invalid_argument("mpz_set_str") from the text constructor for unreadable digits
+//    (isValidText() accepts only texts that convert);
+//  - std::invalid_argument from setDecimalPlaces() with a negative count, from operator/ when the
+//    divisor has more places than the dividend, from random(max) with a negative max and from
+//    random(min, max) with min above max;
+//  - std::domain_error from operator/ by zero and from an even root of a negative number.
+//
+// Used on the GUI thread only: the rounding mode and the random state are process-wide and not
+// locked.
+class BigFixedPoint
+{
+public:
+    enum RoundingMode { Truncate = 0, Round = 1 };
+
+    BigFixedPoint() = default;
+    explicit BigFixedPoint(const QString& text);
+    explicit BigFixedPoint(qint64 integer);
+
+    int getDecimalPlaces() const { return decimalPlaces; }
+    // Rescales in place; dropped digits go by the process-wide rounding mode.
+    void setDecimalPlaces(int places);
+
+    QString toString() const;
+
+    BigFixedPoint& operator+=(const BigFixedPoint& rhs);
+    BigFixedPoint& operator-=(const BigFixedPoint& rhs);
+
+    // Places are multiplied by the exponent; exact.
+    BigFixedPoint pow(unsigned int exponent) const;
+    // Truncated integer root of the scaled value; places are divided by the degree. Exact only
+    // when the places are a multiple of the degree: callers arrange that.
+    BigFixedPoint root(unsigned int degree) const;
+
+    bool fitsLongLong() const;
+    qint64 toLongLong() const;
+
+    // Returns a copy of a if a > b, otherwise a copy of b (so b on a tie).
+    static BigFixedPoint max(const BigFixedPoint& a, const BigFixedPoint& b);
+    static bool isValidText(const QString& text);
+    static void setRoundingMode(RoundingMode mode);
+    static RoundingMode getRoundingMode();
+
+    // Uniform over 0..max (or min..max) in steps of one unit of the last place, both bounds
+    // included; the result has the places of max (or of the finer bound).
+    static BigFixedPoint random(const BigFixedPoint& max);
+    static BigFixedPoint random(const BigFixedPoint& min, const BigFixedPoint& max);
+
+    friend BigFixedPoint operator+(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
+    friend BigFixedPoint operator-(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
+    friend BigFixedPoint operator*(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
+    friend BigFixedPoint operator/(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
+
+    friend bool operator==(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
+    friend bool operator!=(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
+    friend bool operator<(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
+    friend bool operator>(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
+    friend bool operator<=(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
+    friend bool operator>=(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
+
+    // Against an integer the number's decimals are first dropped under the rounding mode, so
+    // under Truncate 0.5 > 0 is false and under Round it is true.
+    friend bool operator<(const BigFixedPoint& lhs, qint64 rhs);
+    friend bool operator>(const BigFixedPoint& lhs, qint64 rhs);
+    friend bool operator>=(const BigFixedPoint& lhs, qint64 rhs);
+
+private:
+    BigFixedPoint(mpz_class value, int decimalPlaces);
+
+    mpz_class value;
+    int decimalPlaces = 0;
+};
+
+#endif
