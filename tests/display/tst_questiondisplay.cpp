@@ -1,0 +1,375 @@
+#include "arithmotest.h"
+
+#include "preferences.h"
+#include "questiondisplayform.h"
+#include "questionlayout.h"
+
+#include <QImage>
+#include <QLocale>
+
+#include <memory>
+
+namespace
+{
+
+const QChar times(0x00D7);
+const QChar narrowNoBreakSpace(0x202F);
+
+// Round numbers instead of a real font: a cell is 10 wide, separators 4, the small font 6.
+TextMeasure fakeMeasure(int charWidth, int ascent, int height, int average)
+{
+    TextMeasure m;
+    m.width = [charWidth](const QString& text) {
+        int width = 0;
+        for (QChar c : text)
+            width += (c == u',' || c == u'.' || c == narrowNoBreakSpace) ? 4 : charWidth;
+        return width;
+    };
+    m.ascent = ascent;
+    m.height = height;
+    m.averageCharWidth = average;
+    return m;
+}
+
+QuestionLayoutInput fakeInput(const QString& first, const QString& second, QChar op,
+                              QSize size = QSize(200, 110), QString separator = QStringLiteral(","))
+{
+    QuestionLayoutInput in;
+    in.question = {first, second, op};
+    in.size = size;
+    in.pointSize = 30;
+    in.digitAdvance = 12;
+    in.groupSeparator = separator;
+    in.font = fakeMeasure(10, 30, 40, 12);
+    in.smallFont = fakeMeasure(6, 18, 24, 7);
+    return in;
+}
+
+// The texts of a layout as "text@x,y" (small ones marked), for readable comparisons.
+QStringList describe(const QuestionLayout& layout)
+{
+    QStringList out;
+    for (const PositionedText& t : layout.texts)
+        out << QStringLiteral("%1@%2,%3%4")
+                   .arg(t.text)
+                   .arg(t.position.x())
+                   .arg(t.position.y())
+                   .arg(t.small ? QStringLiteral("s") : QString());
+    return out;
+}
+
+QStringList cellsAt(int y, const QuestionLayout& layout)
+{
+    QStringList out;
+    for (const PositionedText& t : layout.texts)
+        if (t.position.y() == y)
+            out << QStringLiteral("%1@%2").arg(t.text).arg(t.position.x());
+    return out;
+}
+
+} // namespace
+
+class TestQuestionDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Preferences::instance().setQuestionFont(QFont(QStringLiteral("Arial"), 30)); }
+
+    void parsesQuestionText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("parsed");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QChar>("op");
+
+        // Starting state of every row: "9", "8", '^'.
+        QTest::newRow("addition") << "12\n+ 34" << true << "12"
+                                  << "34" << QChar(u'+');
+        QTest::newRow("multiplication") << "1.5\nx 2" << true << "1.5"
+                                        << "2" << times;
+        QTest::newRow("root") << "27\n| 3" << true << "27"
+                              << "3" << QChar(u'|');
+        QTest::newRow("slash and space") << "1,024\n/ 16" << true << "1,024"
+                                         << "16" << QChar(u'/');
+        QTest::newRow("slash glued") << "1,024\n/16" << true << "1,024"
+                                     << "16" << QChar(u'/');
+        QTest::newRow("minus minus") << "-5\n- -3.2" << true << "-5"
+                                     << "-3.2" << QChar(u'-');
+        QTest::newRow("noise before operator") << "7\n ab + \t 3" << true << "7"
+                                               << "3" << QChar(u'+');
+        QTest::newRow("only the first operator counts") << "7\n-x 3" << true << "7"
+                                                        << "x 3" << QChar(u'-');
+        QTest::newRow("operator alone") << "7\n+  " << true << "7"
+                                        << "" << QChar(u'+');
+        QTest::newRow("no operator keeps the old one") << "7\n 3" << true << "7"
+                                                       << "" << QChar(u'^');
+        QTest::newRow("empty line 2") << "7\n"
+                                      << true << "7"
+                                      << "" << QChar(u'^');
+        QTest::newRow("no line feed") << "12 + 34" << false << "9"
+                                      << "8" << QChar(u'^');
+        QTest::newRow("starts with line feed") << "\n+ 34" << false << "9"
+                                               << "8" << QChar(u'^');
+        QTest::newRow("empty") << "" << false << "9"
+                               << "8" << QChar(u'^');
+    }
+
+    void parsesQuestionText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, parsed);
+        ParsedQuestion question{QStringLiteral("9"), QStringLiteral("8"), QChar(u'^')};
+        QCOMPARE(parseQuestionText(text, question), parsed);
+        QTEST(question.firstOperand, "first");
+        QTEST(question.secondOperand, "second");
+        QTEST(question.operatorChar, "op");
+    }
+
+    void penWidthAndSmallFont_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<int>("pen");
+        QTest::addColumn<int>("smallPointSize");
+        QTest::newRow("30") << 30 << 3 << 19;
+        QTest::newRow("20") << 20 << 2 << 13;
+        QTest::newRow("16") << 16 << 2 << 10;
+        QTest::newRow("15") << 15 << 1 << 9;
+        QTest::newRow("7") << 7 << 1 << 4;
+        QTest::newRow("1") << 1 << 1 << 1;
+    }
+
+    void penWidthAndSmallFont()
+    {
+        QFETCH(int, pointSize);
+        QTEST(questionPenWidth(pointSize), "pen");
+        QTEST(smallQuestionFont(QFont(QStringLiteral("Arial"), pointSize)).pointSize(),
+              "smallPointSize");
+    }
+
+    void smallFontOfPixelSizedFont()
+    {
+        QFont pixels(QStringLiteral("Arial"));
+        pixels.setPixelSize(40);
+        QCOMPARE(smallQuestionFont(pixels).pixelSize(), 26);
+        QCOMPARE(questionPenWidth(pixels.pointSize()), 1);
+    }
+
+    // W = 200, H = 110, D = 12, p = 3, ascent 30: line 1 at y 71, line 2 at y 101.
+    void columnLayout_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QChar>("op");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("line1");
+        QTest::addColumn<QStringList>("line2");
+        QTest::addColumn<QLine>("rule");
+
+        // Cells end at W - 2p = 194; the operator sits one cell and 2p left of the longer line.
+        QTest::newRow("line 1 longer")
+            << "123"
+            << "45" << QChar(u'+') << "," << QStringList{"1@158", "2@170", "3@182"}
+            << QStringList{"+@140", "4@170", "5@182"} << QLine(158, 106, 194, 106);
+        QTest::newRow("line 2 longer")
+            << "7"
+            << "-123" << times << "," << QStringList{"7@182"}
+            << QStringList{QString(times) + "@128", "-@146", "1@158", "2@170", "3@182"}
+            << QLine(146, 106, 194, 106);
+        QTest::newRow("separator in line 1")
+            << "1,234"
+            << "5" << QChar(u'-') << "," << QStringList{"1@142", ",@154", "2@158", "3@170", "4@182"}
+            << QStringList{"-@116", "5@182"} << QLine(142, 106, 194, 106);
+        // The 8 pixels the separator saves move the operator right.
+        QTest::newRow("separator in line 2")
+            << "5"
+            << "1,234" << QChar(u'-') << "," << QStringList{"5@182"}
+            << QStringList{"-@124", "1@142", ",@154", "2@158", "3@170", "4@182"}
+            << QLine(142, 106, 194, 106);
+        QTest::newRow("decimal point is a full cell where the separator is a dot")
+            << "1.234,5"
+            << "2" << QChar(u'+') << "."
+            << QStringList{"1@118", ".@130", "2@134", "3@146", "4@158", ",@170", "5@182"}
+            << QStringList{"+@92", "2@182"} << QLine(118, 106, 194, 106);
+        QTest::newRow("narrow no-break space")
+            << "9" << QString("1") + narrowNoBreakSpace + "000" << QChar(u'+')
+            << QString(narrowNoBreakSpace) << QStringList{"9@182"}
+            << QStringList{"+@124", "1@142", QString(narrowNoBreakSpace) + "@154",
+                           "0@158", "0@170", "0@182"}
+            << QLine(142, 106, 194, 106);
+    }
+
+    void columnLayout()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QChar, op);
+        QFETCH(QString, separator);
+        const QuestionLayout layout =
+            layoutQuestion(fakeInput(first, second, op, QSize(200, 110), separator));
+        QCOMPARE(layout.penWidth, 3);
+        QTEST(cellsAt(71, layout), "line1");
+        QTEST(cellsAt(101, layout), "line2");
+        QCOMPARE(layout.texts.size(), cellsAt(71, layout).size() + cellsAt(101, layout).size());
+        QCOMPARE(layout.lines.size(), 1);
+        QTEST(layout.lines.first(), "rule");
+    }
+
+    void columnLayoutWithThinPen()
+    {
+        QuestionLayoutInput in = fakeInput("12", "3", QChar(u'+'), QSize(100, 50));
+        in.pointSize = 12;
+        const QuestionLayout layout = layoutQuestion(in);
+        QCOMPARE(layout.penWidth, 1);
+        QCOMPARE(describe(layout), (QStringList{"1@74,17", "2@86,17", "+@60,47", "3@86,47"}));
+        QCOMPARE(layout.lines, (QList<QLine>{QLine(74, 49, 98, 49)}));
+    }
+
+    // Integer divisions truncate toward zero, also where the text is wider than the widget.
+    void otherLayouts_data()
+    {
+        QTest::addColumn<QChar>("op");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<QLine>>("lines");
+
+        // The exponent is measured in the main font (10 a character) though painted small.
+        QTest::newRow("power") << QChar(u'^') << "12"
+                               << "3" << QSize(200, 110) << QStringList{"12@85,72", "3@105,52s"}
+                               << QList<QLine>{};
+        QTest::newRow("power wider than widget")
+            << QChar(u'^') << "12345"
+            << "67" << QSize(45, 110) << QStringList{"12345@-12,72", "67@38,52s"} << QList<QLine>{};
+        // T = 20 + 6 + 7/2 + 1 = 30, m = 85, xr = 95, top = 42, a = 12.
+        QTest::newRow("root") << QChar(u'|') << "27"
+                              << "3" << QSize(200, 110) << QStringList{"27@95,72", "3@85,52s"}
+                              << QList<QLine>{QLine(95, 42, 115, 42), QLine(95, 42, 89, 72),
+                                              QLine(89, 72, 83, 63)};
+        QTest::newRow("root wider than widget")
+            << QChar(u'|') << "1234567"
+            << "12" << QSize(51, 50) << QStringList{"1234567@-2,32", "12@-17,12s"}
+            << QList<QLine>{QLine(-2, 2, 68, 2), QLine(-2, 2, -8, 32), QLine(-8, 32, -14, 23)};
+        QTest::newRow("fraction") << QChar(u'/') << "100"
+                                  << "4" << QSize(201, 111) << QStringList{"100@85,55", "4@95,85"}
+                                  << QList<QLine>{QLine(85, 58, 115, 58)};
+        QTest::newRow("fraction, longer denominator")
+            << QChar(u'/') << "1"
+            << "-2,5" << QSize(200, 100) << QStringList{"1@95,50", "-2,5@83,80"}
+            << QList<QLine>{QLine(83, 53, 117, 53)};
+    }
+
+    void otherLayouts()
+    {
+        QFETCH(QChar, op);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QSize, size);
+        const QuestionLayout layout = layoutQuestion(fakeInput(first, second, op, size));
+        QTEST(describe(layout), "texts");
+        QTEST(layout.lines, "lines");
+    }
+
+    void formStartsEmpty()
+    {
+        QuestionDisplayForm form;
+        QCOMPARE(form.objectName(), QStringLiteral("QuestionDisplayForm"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Form"));
+        QCOMPARE(form.width(), 203);
+        const QuestionLayout layout = form.currentLayout();
+        QVERIFY(layout.texts.isEmpty());
+        QVERIFY(layout.lines.isEmpty());
+    }
+
+    void heightFollowsTheQuestionFont()
+    {
+        QuestionDisplayForm form;
+        const int arialHeight = QFontMetrics(QFont(QStringLiteral("Arial"), 30)).height();
+        QCOMPARE(form.minimumHeight(), 2 * arialHeight + 10);
+        QCOMPARE(form.maximumHeight(), 2 * arialHeight + 10);
+        QCOMPARE(form.height(), 2 * arialHeight + 10);
+
+        const QFont small(QStringLiteral("DejaVu Sans"), 12);
+        Preferences::instance().setQuestionFont(small);
+        QCOMPARE(form.height(), 2 * QFontMetrics(small).height() + 10);
+        QVERIFY(form.height() < 2 * arialHeight + 10);
+        QCOMPARE(form.minimumHeight(), form.maximumHeight());
+    }
+
+    // The real font and the system locale's group separator, in whatever locale the suite runs.
+    void columnWithTheSystemSeparator()
+    {
+        QuestionDisplayForm form;
+        form.resize(400, form.height());
+        const QLocale locale = QLocale::system();
+        const QString separator = locale.groupSeparator();
+        const QString big = locale.toString(1234567);
+        QVERIFY(big.contains(separator));
+        form.setQuestion(QStringLiteral("%1\n+ %2").arg(big, locale.toString(89)));
+
+        const QFont font(QStringLiteral("Arial"), 30);
+        const QFontMetrics metrics(font);
+        const int D = questionDigitAdvance(font);
+        for (QChar c : QStringLiteral("0123456789-.,"))
+            QVERIFY(D >= metrics.horizontalAdvance(c));
+        // Otherwise the separator's own width would go unnoticed.
+        QVERIFY(metrics.horizontalAdvance(separator) < D);
+
+        const QuestionLayout layout = form.currentLayout();
+        QCOMPARE(layout.penWidth, 3);
+        const int W = form.width();
+        const int y2 = form.height() - 9;
+        const int y1 = y2 - metrics.ascent();
+
+        QStringList line1;
+        int x = W - 6;
+        for (qsizetype i = big.size() - 1; i >= 0; --i) {
+            const bool isSeparator = big.at(i) == separator.at(0);
+            x -= isSeparator ? metrics.horizontalAdvance(separator) : D;
+            line1.prepend(QStringLiteral("%1@%2,%3").arg(big.at(i)).arg(x).arg(y1));
+        }
+        const QStringList expected =
+            line1 +
+            QStringList{QStringLiteral("+@%1,%2").arg(W - D * (big.size() + 1) - 12).arg(y2),
+                        QStringLiteral("8@%1,%2").arg(W - 6 - 2 * D).arg(y2),
+                        QStringLiteral("9@%1,%2").arg(W - 6 - D).arg(y2)};
+        QCOMPARE(describe(layout), expected);
+        QCOMPARE(layout.lines.first(), QLine(x, form.height() - 4, W - 6, form.height() - 4));
+    }
+
+    void unparsableTextKeepsTheQuestion()
+    {
+        QuestionDisplayForm form;
+        form.setQuestion(QStringLiteral("12\n/ 4"));
+        const QStringList before = describe(form.currentLayout());
+        QVERIFY(!before.isEmpty());
+        form.setQuestion(QStringLiteral("no line feed"));
+        QCOMPARE(describe(form.currentLayout()), before);
+        form.setQuestion(QStringLiteral("\n+ 5"));
+        QCOMPARE(describe(form.currentLayout()), before);
+    }
+
+    void paintsTheRule()
+    {
+        QuestionDisplayForm form;
+        form.resize(300, form.height());
+        form.setQuestion(QStringLiteral("8888\n+ 8888"));
+        const QImage image = form.grab().toImage();
+        const QLine rule = form.currentLayout().lines.first();
+        QCOMPARE(QColor(image.pixel(rule.center())), QColor(Qt::black));
+        QCOMPARE(QColor(image.pixel(rule.x2(), rule.y1() - 3)), QColor(image.pixel(1, 1)));
+    }
+
+    void destroyedDisplayLeavesTheStore()
+    {
+        auto form = std::make_unique<QuestionDisplayForm>();
+        form.reset();
+        // Notifying a destroyed display would be a use after free (caught by the sanitizers).
+        Preferences::instance().setQuestionFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    }
+};
+
+ARITHMO_TEST_MAIN(TestQuestionDisplay)
+#include "tst_questiondisplay.moc"
