@@ -1,0 +1,31 @@
+#ifndef HELPBROWSER_H
+#define HELPBROWSER_H
+
+#include <QTextBrowser>
+
+class QHelpEngine;
+
+// A text browser that reads its pages from a help collection instead of the file system.
+class HelpBrowser : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    explicit HelpBrowser(QWidget* parent = nullptr);
+
+    void setHelpEngine(QHelpEngine* engine);
+
+protected slots:
+    void setSource(const QUrl& url);
+
+protected:
+    // Links clicked inside a page arrive here: route them through the engine as well.
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override;
+
+private:
+    friend class HelpDialog; // connects its contents tree to setSource
+
+    QHelpEngine* engine = nullptr; // not owned
+};
+
+#endif
