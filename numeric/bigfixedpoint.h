@@ -11,7 +11,9 @@
 // but print differently, and operations never strip trailing zeros.
 //
 // Text goes in and out in the notation of QLocale::system() (decimal point, group separator,
-// negative sign, zero digit).
+// negative sign). Digits are always 0 to 9, also in locales that write others (ar_EG): GMP reads
+// and writes only those, and every printed text must read back. The text constructor drops group
+// separators and ignores white space wherever they stand.
 //
 // Errors are reported by exceptions only:
 //  - std::invalid_argument("mpz_set_str") from the text constructor for unreadable digits
@@ -19,7 +21,8 @@
 //  - std::invalid_argument from setDecimalPlaces() with a negative count, from operator/ when the
 //    divisor has more places than the dividend, from random(max) with a negative max and from
 //    random(min, max) with min above max;
-//  - std::domain_error from operator/ by zero and from an even root of a negative number.
+//  - std::domain_error from operator/ by zero, from an even root of a negative number and from a
+//    root of degree 0.
 //
 // Used on the GUI thread only: the rounding mode and the random state are process-wide and not
 // locked.
@@ -66,12 +69,31 @@ public:
     friend BigFixedPoint operator*(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
     friend BigFixedPoint operator/(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
 
-    friend bool operator==(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
-    friend bool operator!=(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
-    friend bool operator<(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
-    friend bool operator>(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
-    friend bool operator<=(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
-    friend bool operator>=(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
+    // Exact; inline because comparing numbers of equal places is one integer comparison.
+    friend bool operator==(const BigFixedPoint& lhs, const BigFixedPoint& rhs)
+    {
+        return compare(lhs, rhs) == 0;
+    }
+    friend bool operator!=(const BigFixedPoint& lhs, const BigFixedPoint& rhs)
+    {
+        return compare(lhs, rhs) != 0;
+    }
+    friend bool operator<(const BigFixedPoint& lhs, const BigFixedPoint& rhs)
+    {
+        return compare(lhs, rhs) < 0;
+    }
+    friend bool operator>(const BigFixedPoint& lhs, const BigFixedPoint& rhs)
+    {
+        return compare(lhs, rhs) > 0;
+    }
+    friend bool operator<=(const BigFixedPoint& lhs, const BigFixedPoint& rhs)
+    {
+        return compare(lhs, rhs) <= 0;
+    }
+    friend bool operator>=(const BigFixedPoint& lhs, const BigFixedPoint& rhs)
+    {
+        return compare(lhs, rhs) >= 0;
+    }
 
     // Against an integer the number's decimals are first dropped under the rounding mode, so
     // under Truncate 0.5 > 0 is false and under Round it is true.
@@ -81,6 +103,17 @@ public:
 
 private:
     BigFixedPoint(mpz_class value, int decimalPlaces);
+
+    // Sign of lhs - rhs, exact.
+    static int compare(const BigFixedPoint& lhs, const BigFixedPoint& rhs)
+    {
+        if (lhs.decimalPlaces == rhs.decimalPlaces)
+            return mpz_cmp(lhs.value.get_mpz_t(), rhs.value.get_mpz_t());
+        return compareScaled(lhs, rhs);
+    }
+    static int compareScaled(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
+    // Sign of (lhs with its decimals dropped under the rounding mode) - rhs.
+    static int compareDropped(const BigFixedPoint& lhs, qint64 rhs);
 
     mpz_class value;
     int decimalPlaces = 0;
