@@ -13,7 +13,8 @@ class QuestionDisplayForm;
 }
 
 // The question display every module uses: paints the question in the question font of the
-// preferences store and follows changes of that font.
+// preferences store and follows changes of that font. Since the question exists only as paint,
+// its accessible name says it in words for assistive technology.
 class QuestionDisplayForm : public QuestionDisplay, public PreferencesListener
 {
     Q_OBJECT
@@ -22,7 +23,8 @@ public:
     explicit QuestionDisplayForm(QWidget* parent = nullptr);
     ~QuestionDisplayForm() override;
 
-    // A text that cannot be parsed leaves the previous question on screen.
+    // A text that cannot be parsed leaves the previous question on screen and in the accessible
+    // name.
     void setQuestion(QString text) override;
     void preferencesChanged() override;
 
@@ -33,6 +35,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The parsed question as a screen reader should say it.
+    QString questionInWords() const;
+    QString numberInWords(const QString& number) const;
+    QString rootInWords(const QString& radicand, const QString& index) const;
+
     Ui::QuestionDisplayForm* ui;
     QFont font;
     int digitAdvance = 0;

@@ -4,8 +4,14 @@
 #include "questiondisplayform.h"
 #include "questionlayout.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLocale>
+#include <QPalette>
+#include <QScopeGuard>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <memory>
 
@@ -65,6 +71,24 @@ QStringList cellsAt(int y, const QuestionLayout& layout)
         if (t.position.y() == y)
             out << QStringLiteral("%1@%2").arg(t.text).arg(t.position.x());
     return out;
+}
+
+QString accessibleName(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// The objects whose accessible name changed, as assistive technology is told.
+QList<QObject*>& nameChangesHeard()
+{
+    static QList<QObject*> objects;
+    return objects;
+}
+
+void hearNameChanges(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        nameChangesHeard().append(event->object());
 }
 
 } // namespace
@@ -360,6 +384,117 @@ private slots:
         const QLine rule = form.currentLayout().lines.first();
         QCOMPARE(QColor(image.pixel(rule.center())), QColor(Qt::black));
         QCOMPARE(QColor(image.pixel(rule.x2(), rule.y1() - 3)), QColor(image.pixel(1, 1)));
+    }
+
+    void darkPaletteGivesLightInk()
+    {
+        QuestionDisplayForm form;
+        QPalette dark = form.palette();
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        const QColor ink(0xf0, 0xf0, 0xf0);
+        dark.setColor(QPalette::WindowText, ink);
+        form.setPalette(dark);
+        form.resize(300, form.height());
+        form.setQuestion(QStringLiteral("8888\n+ 8888"));
+
+        const QImage image = form.grab().toImage();
+        const QuestionLayout layout = form.currentLayout();
+        QCOMPARE(QColor(image.pixel(1, 1)), QColor(0x20, 0x20, 0x20));
+        QCOMPARE(QColor(image.pixel(layout.lines.first().center())), ink);
+        // Above line 1's base line there is nothing but line 1's digits.
+        const int baseLine1 = layout.texts.first().position.y();
+        bool inkedDigit = false;
+        for (int y = 0; y < baseLine1 && !inkedDigit; ++y)
+            for (int x = 0; x < image.width() && !inkedDigit; ++x)
+                inkedDigit = QColor(image.pixel(x, y)) == ink;
+        QVERIFY(inkedDigit);
+    }
+
+    // Numbers are said as the text writes them; only a leading minus sign becomes a word.
+    void accessibleNameSaysTheQuestion_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("addition") << "7\n+ 5"
+                                  << "7 plus 5";
+        QTest::newRow("subtraction") << "7\n- 5"
+                                     << "7 minus 5";
+        QTest::newRow("multiplication") << "2.5\nx 3.5"
+                                        << "2.5 times 3.5";
+        QTest::newRow("division") << "12\n/ 4"
+                                  << "12 divided by 4";
+        QTest::newRow("division, slash glued") << "1,024\n/16"
+                                               << "1,024 divided by 16";
+        QTest::newRow("power") << "2\n^ 10"
+                               << "2 to the power of 10";
+        QTest::newRow("negative exponent") << "2\n^ -3"
+                                           << "2 to the power of negative 3";
+        QTest::newRow("negative operands") << "-5\n- -3.2"
+                                           << "negative 5 minus negative 3.2";
+        QTest::newRow("square root") << "49\n| 2"
+                                     << "square root of 49";
+        QTest::newRow("cube root") << "27\n| 3"
+                                   << "cube root of 27";
+        QTest::newRow("4th root") << "16\n| 4"
+                                  << "4th root of 16";
+        QTest::newRow("11th root") << "1\n| 11"
+                                   << "11th root of 1";
+        QTest::newRow("12th root") << "1\n| 12"
+                                   << "12th root of 1";
+        QTest::newRow("13th root") << "1\n| 13"
+                                   << "13th root of 1";
+        QTest::newRow("21st root") << "1\n| 21"
+                                   << "21st root of 1";
+        QTest::newRow("22nd root") << "1\n| 22"
+                                   << "22nd root of 1";
+        QTest::newRow("103rd root") << "1\n| 103"
+                                    << "103rd root of 1";
+        QTest::newRow("root of unreadable degree") << "8\n| n"
+                                                   << "root of degree n of 8";
+        QTest::newRow("operator without operand") << "7\n+"
+                                                  << "7 plus";
+    }
+
+    void accessibleNameSaysTheQuestion()
+    {
+        QFETCH(QString, text);
+        QuestionDisplayForm form;
+        form.setQuestion(text);
+        QTEST(accessibleName(&form), "words");
+    }
+
+    void everyQuestionIsAnnounced()
+    {
+        // Without a screen reader attached Qt tells nobody; pretend one is listening.
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        nameChangesHeard().clear();
+        const QAccessible::UpdateHandler previous =
+            QAccessible::installUpdateHandler(hearNameChanges);
+        const auto restore = qScopeGuard([&] {
+            QAccessible::installUpdateHandler(previous);
+            platform->setActive(false);
+        });
+
+        QuestionDisplayForm form;
+        form.setQuestion(QStringLiteral("7\n+ 5"));
+        QCOMPARE(accessibleName(&form), QStringLiteral("7 plus 5"));
+        QCOMPARE(nameChangesHeard(), QList<QObject*>{&form});
+
+        // The same question drawn again is still a new question.
+        form.setQuestion(QStringLiteral("7\n+ 5"));
+        QCOMPARE(nameChangesHeard().size(), 2);
+
+        form.setQuestion(QStringLiteral("no line feed"));
+        form.setQuestion(QStringLiteral("\n/ 4"));
+        QCOMPARE(accessibleName(&form), QStringLiteral("7 plus 5"));
+        QCOMPARE(nameChangesHeard().size(), 2);
+
+        form.setQuestion(QStringLiteral("12\n/ 4"));
+        QCOMPARE(accessibleName(&form), QStringLiteral("12 divided by 4"));
+        QCOMPARE(nameChangesHeard(), (QList<QObject*>{&form, &form, &form}));
     }
 
     void destroyedDisplayLeavesTheStore()

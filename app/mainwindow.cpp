@@ -1,0 +1,255 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "additionmodule.h"
+#include "divisionmodule.h"
+#include "helpdialog.h"
+#include "multiplicationmodule.h"
+#include "powersmodule.h"
+#include "preferences.h"
+#include "preferencesdialog.h"
+#include "processrandom.h"
+#include "questiondisplay.h"
+#include "rootsmodule.h"
+#include "statisticsdialog.h"
+#include "subtractionmodule.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSettings>
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+{
+    // Every QSettings of the program depends on these two names.
+    QCoreApplication::setOrganizationName(QStringLiteral("tallyhouse"));
+    QCoreApplication::setApplicationName(QStringLiteral("Arithmo"));
+
+    ui->setupUi(this);
+
+    ProcessRandom::seed(quint32(QDateTime::currentMSecsSinceEpoch() % 1000000));
+
+    moduleChange(new AdditionModule(this));
+
+    readSettings();
+
+    Preferences::instance().addListener(this);
+    ui->lineEdit->setFont(Preferences::instance().getAnswerFont());
+
+    ui->lineEdit->setFocus();
+}
+
+MainWindow::~MainWindow()
+{
+    writeSettings();
+    Preferences::instance().removeListener(this);
+    delete module;
+    module = nullptr;
+    delete ui;
+}
+
+void MainWindow::nextQuestion()
+{
+    if (!module)
+        qFatal("ASSERT: \"module != 0\" in mainwindow");
+    const QString question = module->newQuestion();
+    module->getDisplayFrame()->setQuestion(question);
+    ui->lineEdit->clear();
+}
+
+void MainWindow::preferencesChanged()
+{
+    const QFont font = Preferences::instance().getAnswerFont();
+    if (font != ui->lineEdit->font())
+        ui->lineEdit->setFont(font);
+}
+
+void MainWindow::on_tabWidget_currentChanged(int index)
+{
+    if (currentTab == 1 && index == 0) {
+        if (module->applyConfig()) {
+            currentTab = 0;
+        } else {
+            currentTab = 1;
+            ui->tabWidget->setCurrentIndex(1);
+        }
+    } else {
+        currentTab = index;
+    }
+}
+
+void MainWindow::moduleChange(PracticeModule* mod)
+{
+    if (!mod)
+        qFatal("ASSERT: \"mod != 0\" in mainwindow");
+
+    if (module) {
+        QWidget* form = module->getConfigFrame();
+        ui->verticalLayout_2->removeWidget(form);
+        form->close();
+        QWidget* display = module->getDisplayFrame();
+        ui->displayPane->removeWidget(display);
+        display->close();
+        delete module;
+    }
+
+    module = mod;
+    ui->verticalLayout_2->addWidget(module->getConfigFrame());
+    ui->displayPane->addWidget(module->getDisplayFrame());
+
+    nextQuestion();
+}
+
+void MainWindow::on_actionAddition_triggered()
+{
+    moduleChange(new AdditionModule(this));
+}
+
+void MainWindow::on_actionSubtraction_triggered()
+{
+    moduleChange(new SubtractionModule(this));
+}
+
+void MainWindow::on_actionMultiplication_triggered()
+{
+    moduleChange(new MultiplicationModule(this));
+}
+
+void MainWindow::on_actionDivision_triggered()
+{
+    moduleChange(new DivisionModule(this));
+}
+
+void MainWindow::on_actionPowers_triggered()
+{
+    moduleChange(new PowersModule(this));
+}
+
+void MainWindow::on_actionRoots_triggered()
+{
+    moduleChange(new RootsModule(this));
+}
+
+void MainWindow::on_actionStatistics_triggered()
+{
+    StatisticsDialog dialog;
+    dialog.setStatistics(correct, wrong);
+    dialog.exec();
+}
+
+void MainWindow::on_actionPreferences_triggered()
+{
+    // The window learns of changed fonts as a listener of the preferences store.
+    PreferencesDialog dialog;
+    dialog.exec();
+}
+
+void MainWindow::on_actionContents_triggered()
+{
+    auto* help = new HelpDialog(this);
+    help->show();
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    const QString text =
+        tr("Arithmo v0.9.0") + QStringLiteral("\n\n") + tr("Written by the Arithmo developers.") +
+        QLatin1Char('\n') + tr("Icons and manual by the Arithmo developers.") +
+        QStringLiteral("\n\n") +
+        tr("Distributed under the GNU General Public License, version 3 or later.");
+    QMessageBox::about(this, tr("About Arithmo"), text);
+}
+
+void MainWindow::on_actionAbout_Qt_triggered()
+{
+    QMessageBox::aboutQt(this, tr("About Qt"));
+}
+
+void MainWindow::on_lineEdit_returnPressed()
+{
+    if (!module)
+        qFatal("ASSERT: \"module != 0\" in mainwindow");
+
+    QString answer = ui->lineEdit->text().trimmed();
+    if (answer.isEmpty())
+        answer = QStringLiteral("0");
+
+    if (isValidAnswerText(answer) && module->checkAnswer(answer)) {
+        ui->textEdit->setText(tr("Correct!"));
+        ++correct;
+    } else {
+        ui->textEdit->setText(tr("Wrong! %1").arg(module->getSolution()));
+        ++wrong;
+    }
+    ++total;
+
+    // The rate is always written with a '.'; only the percent sign follows the locale.
+    const QString rate = QString::number(100.0 * correct / total, 'f', 2);
+    ui->statusBar->showMessage(tr("Total: %1  Correct/Wrong: %2/%3  %4%5 success rate")
+                                   .arg(QString::number(total), QString::number(correct),
+                                        QString::number(wrong), rate, QLocale::system().percent()));
+
+    nextQuestion();
+    ui->lineEdit->setFocus();
+}
+
+bool MainWindow::isValidAnswerText(const QString& text)
+{
+    const QLocale locale = QLocale::system();
+    const QString decimalPoint = locale.decimalPoint();
+    const QString groupSeparator = locale.groupSeparator();
+
+    bool seenDecimalPoint = false;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QStringView rest = QStringView(text).mid(i);
+        if (rest.front() == QLatin1Char('-')) {
+            if (i != 0)
+                return false;
+            ++i;
+        } else if (!decimalPoint.isEmpty() && rest.startsWith(decimalPoint)) {
+            if (seenDecimalPoint)
+                return false;
+            seenDecimalPoint = true;
+            i += decimalPoint.size();
+        } else if (rest.front().isDigit()) {
+            ++i;
+        } else if (!groupSeparator.isEmpty() && rest.startsWith(groupSeparator)) {
+            i += groupSeparator.size();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void MainWindow::readSettings()
+{
+    QSettings settings;
+    qDebug().noquote() << QStringLiteral("Settings file: ") + settings.fileName();
+    // A hand-edited value of the wrong kind counts as missing; restoreState() itself rejects a
+    // state it cannot read.
+    const QVariant storedPos = settings.value(QStringLiteral("pos"));
+    const QPoint pos =
+        storedPos.metaType().id() == QMetaType::QPoint ? storedPos.toPoint() : this->pos();
+    const QVariant storedSize = settings.value(QStringLiteral("size"));
+    QSize size = storedSize.metaType().id() == QMetaType::QSize ? storedSize.toSize() : QSize();
+    if (!size.isValid())
+        size = sizeHint();
+    const QByteArray state = settings.value(QStringLiteral("state"), QByteArray()).toByteArray();
+    restoreState(state, 0);
+    resize(size);
+    move(pos);
+    Preferences::instance().load();
+}
+
+void MainWindow::writeSettings()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("pos"), pos());
+    settings.setValue(QStringLiteral("size"), size());
+    settings.setValue(QStringLiteral("state"), saveState(0));
+    Preferences::instance().save();
+}

@@ -1,0 +1,63 @@
+#ifndef ARITHMO_MAINWINDOW_H
+#define ARITHMO_MAINWINDOW_H
+
+#include "preferenceslistener.h"
+
+#include <QMainWindow>
+
+namespace Ui
+{
+class MainWindow;
+}
+
+class PracticeModule;
+
+// The one main window: the current module's question above the answer field on the "Main"
+// tab, its settings form on the "Settings" tab, and the score on the status bar.
+class MainWindow : public QMainWindow, public PreferencesListener
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows a new question of the current module and clears the answer field.
+    void nextQuestion();
+
+    void preferencesChanged() override;
+
+public slots:
+    void on_tabWidget_currentChanged(int index);
+    void on_actionStatistics_triggered();
+    // Installs `module` and takes ownership of it; the previous module is deleted.
+    void moduleChange(PracticeModule* module);
+    // Each module action installs a fresh module, even of the kind already shown: the new one
+    // re-reads its stored settings and asks a new question. The score stays.
+    void on_actionRoots_triggered();
+    void on_actionPowers_triggered();
+    void on_actionAbout_triggered();
+    void on_actionDivision_triggered();
+    void on_actionSubtraction_triggered();
+    void on_actionMultiplication_triggered();
+    void on_actionAddition_triggered();
+    void on_lineEdit_returnPressed();
+    // Opens one more help window each time; they live until the main window goes.
+    void on_actionContents_triggered();
+    void on_actionPreferences_triggered();
+    void on_actionAbout_Qt_triggered();
+
+private:
+    bool isValidAnswerText(const QString& text);
+    void readSettings();
+    void writeSettings();
+
+    Ui::MainWindow* ui;
+    PracticeModule* module = nullptr;
+    int total = 0;
+    int correct = 0;
+    int wrong = 0;
+    int currentTab = 0;
+};
+
+#endif

@@ -1,0 +1,248 @@
+// Whole-number division questions against the plain search (a remainder for every candidate up to
+// the root, first numbers redrawn until one has a divisor), the ranges check against examining
+// first numbers one by one, and decimal roots against GMP's own root of the same number.
+// A benchmark "ours/..." pairs with "plain/..." (or "gmp/...") of the same arguments.
+#include "divisionmodule.h"
+#include "divisorsearch.h"
+#include "processrandom.h"
+#include "rootsmodule.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <boost/random/mersenne_twister.hpp>
+#include <boost/random/uniform_int_distribution.hpp>
+#include <gmpxx.h>
+
+#include <vector>
+
+namespace {
+
+qint64 power10(int exponent)
+{
+    qint64 value = 1;
+    while (exponent-- > 0)
+        value *= 10;
+    return value;
+}
+
+// First numbers from 10^e to 2 * 10^e; second numbers from 2 to 100 or to 10^9.
+struct Ranges {
+    qint64 firstMin;
+    qint64 firstMax;
+    qint64 lastMin;
+    qint64 lastMax;
+};
+
+Ranges ranges(const benchmark::State& state)
+{
+    const qint64 first = power10(int(state.range(0)));
+    return {first, 2 * first, 2, state.range(1) == 0 ? 100 : power10(9)};
+}
+
+void integerArguments(benchmark::internal::Benchmark* benchmark)
+{
+    for (int exponent : {6, 12, 18})
+        for (int wide : {0, 1})
+            benchmark->Args({exponent, wide});
+    benchmark->ArgNames({"first10^", "second2to10^9"})->Unit(benchmark::kMicrosecond);
+}
+
+// The plain search takes milliseconds to seconds per question for these.
+void slowArguments(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({12, 1})->Args({18, 1})->Iterations(3);
+    benchmark->ArgNames({"first10^", "second2to10^9"})->Unit(benchmark::kMicrosecond);
+}
+
+void fastArguments(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({6, 0})->Args({6, 1})->Args({12, 0})->Args({18, 0});
+    benchmark->ArgNames({"first10^", "second2to10^9"})->Unit(benchmark::kMicrosecond);
+}
+
+void ours_integerQuestion(benchmark::State& state)
+{
+    const Ranges r = ranges(state);
+    DivisionModule module(nullptr);
+    module.setConfig(r.firstMin, r.firstMax, r.lastMin, r.lastMax, false, true, 0, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(module.newQuestion());
+}
+BENCHMARK(ours_integerQuestion)->Apply(integerArguments);
+
+// The question the way the plain search makes it, with the same cursor and text.
+void plain_integerQuestion(benchmark::State& state)
+{
+    const Ranges r = ranges(state);
+    boost::random::mt19937 engine(1);
+    boost::random::uniform_int_distribution<qint64> draw(r.firstMin, r.firstMax);
+    for (auto _ : state) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        qint64 first = 0;
+        qint64 second = 0;
+        do {
+            first = draw(engine);
+            const DivisorSearch::DivisorList divisors =
+                DivisorSearch::trialCandidates(first, r.lastMin, r.lastMax);
+            if (!divisors.isEmpty())
+                second = divisors.at(quint64(ProcessRandom::next()) % divisors.size());
+        } while (second == 0);
+        QApplication::restoreOverrideCursor();
+        benchmark::DoNotOptimize(QStringLiteral("%L1\n/%L2").arg(first).arg(second));
+    }
+}
+BENCHMARK(plain_integerQuestion)->Apply(fastArguments);
+BENCHMARK(plain_integerQuestion)->Apply(slowArguments);
+
+// The search alone, on the same first numbers for both.
+const std::vector<qint64>& firstNumbers(const Ranges& r)
+{
+    static std::vector<qint64> numbers;
+    numbers.clear();
+    boost::random::mt19937 engine(2);
+    boost::random::uniform_int_distribution<qint64> draw(r.firstMin, r.firstMax);
+    for (int i = 0; i < 64; ++i)
+        numbers.push_back(draw(engine));
+    return numbers;
+}
+
+void ours_search(benchmark::State& state)
+{
+    const Ranges r = ranges(state);
+    const std::vector<qint64>& numbers = firstNumbers(r);
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            DivisorSearch::findCandidates(numbers[i++ % numbers.size()], r.lastMin, r.lastMax));
+}
+BENCHMARK(ours_search)->Apply(integerArguments);
+
+void plain_search(benchmark::State& state)
+{
+    const Ranges r = ranges(state);
+    const std::vector<qint64>& numbers = firstNumbers(r);
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            DivisorSearch::trialCandidates(numbers[i++ % numbers.size()], r.lastMin, r.lastMax));
+}
+BENCHMARK(plain_search)->Apply(fastArguments);
+BENCHMARK(plain_search)->Apply(slowArguments);
+
+// The ranges check where nothing qualifies: a prime alone, and second minima above the root of
+// every first number (first ranges of 10^7 numbers, which the plain check examines one by one).
+struct CheckCase {
+    qint64 firstMin;
+    qint64 firstMax;
+    qint64 lastMin;
+    qint64 lastMax;
+};
+
+const CheckCase checkCases[] = {
+    {999999999999999989LL, 999999999999999989LL, 2, 1000000000},
+    {1000000000000LL - 10000000, 1000000000000LL, 1000001, 1000000000},
+    {1000000000000000000LL - 10000000, 1000000000000000000LL - 1, 1000000000, 2000000000},
+};
+
+void checkArguments(benchmark::internal::Benchmark* benchmark)
+{
+    for (int i = 0; i < int(std::size(checkCases)); ++i)
+        benchmark->Arg(i);
+    benchmark->ArgName("case")->Unit(benchmark::kMicrosecond);
+}
+
+void ours_hasDivisors(benchmark::State& state)
+{
+    const CheckCase& c = checkCases[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            DivisionModule::hasDivisors(c.firstMin, c.firstMax, c.lastMin, c.lastMax));
+}
+BENCHMARK(ours_hasDivisors)->Apply(checkArguments);
+
+void plain_hasDivisors(benchmark::State& state)
+{
+    const CheckCase& c = checkCases[state.range(0)];
+    for (auto _ : state) {
+        bool found = false;
+        for (qint64 n = c.firstMax; n >= c.firstMin && !found; --n) {
+            const qint64 bound = std::min(DivisorSearch::rootBound(n), c.lastMax);
+            for (qint64 j = c.lastMin; j <= bound; ++j) {
+                if (n % j == 0 && j != n) {
+                    found = true;
+                    break;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(plain_hasDivisors)->Apply(checkArguments)->Iterations(1);
+
+// Its cost does not grow with the width of the first range: the whole 64-bit range.
+void ours_hasDivisorsWidest(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            DivisionModule::hasDivisors(0, 999999999999999999LL, 1000000000, 2000000000));
+}
+BENCHMARK(ours_hasDivisorsWidest)->Unit(benchmark::kMicrosecond);
+
+// Decimal roots of degree 1000 to 100 places of 44-digit bases: the base scaled by 10^101000, so
+// the root is the bulk of the work.
+const char* const fortyFourNines = "99999999999999999999999999999999999999999999";
+
+void ours_decimalRoot(benchmark::State& state)
+{
+    RootsModule module(nullptr);
+    module.setConfig(BigFixedPoint(QStringLiteral("10000000000000000000000000000000000000000000")),
+                     BigFixedPoint(QString::fromLatin1(fortyFourNines)), 1000, 1000, false, 100,
+                     true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(module.newQuestion());
+}
+BENCHMARK(ours_decimalRoot)->Unit(benchmark::kMicrosecond);
+
+void gmp_decimalRoot(benchmark::State& state)
+{
+    mpz_class scaled(fortyFourNines);
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, 101 * 1000);
+    scaled *= power;
+    mpz_class root;
+    for (auto _ : state) {
+        mpz_root(root.get_mpz_t(), scaled.get_mpz_t(), 1000);
+        benchmark::DoNotOptimize(root);
+    }
+}
+BENCHMARK(gmp_decimalRoot)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never touch the user's own settings.
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        qFatal("cannot create a temporary settings folder");
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("tallyhouse"));
+    QCoreApplication::setApplicationName(QStringLiteral("Arithmo"));
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, dir.path());
+    ProcessRandom::seed(1);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,864 @@
+#include "divisorsearch.h"
+
+#include <boost/random/uniform_int_distribution.hpp>
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <utility>
+
+namespace DivisorSearch {
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
+
+// Below this many candidates a remainder per candidate beats factoring (see bench/modules).
+quint64 trialLimit = 384;
+
+// --- Factoring: Miller-Rabin with a base set that is exact below 2^64, Pollard-Brent for the
+// rest, both in Montgomery form so that no 128-bit division is needed per step.
+
+class Montgomery
+{
+public:
+    // modulus odd
+    explicit Montgomery(quint64 modulus) : n(modulus)
+    {
+        quint64 inverse = n; // right in 3 bits; each step doubles them
+        for (int i = 0; i < 5; ++i)
+            inverse *= 2 - n * inverse;
+        negInverse = quint64(0) - inverse;
+        one = (quint64(0) - n) % n;
+        rSquared = quint64(u128(one) * one % n);
+    }
+
+    quint64 mul(quint64 a, quint64 b) const { return reduce(u128(a) * b); }
+    quint64 toForm(quint64 a) const { return mul(a % n, rSquared); }
+    quint64 unit() const { return one; }
+
+    quint64 pow(quint64 base, quint64 exponent) const
+    {
+        quint64 result = one;
+        while (exponent) {
+            if (exponent & 1)
+                result = mul(result, base);
+            base = mul(base, base);
+            exponent >>= 1;
+        }
+        return result;
+    }
+
+private:
+    quint64 reduce(u128 t) const
+    {
+        const u128 product = u128(quint64(t) * negInverse) * n;
+        const u128 sum = t + product;
+        quint64 high = quint64(sum >> 64);
+        if (sum < t || high >= n)
+            high -= n;
+        return high;
+    }
+
+    quint64 n;
+    quint64 negInverse;
+    quint64 one;
+    quint64 rSquared;
+};
+
+constexpr quint64 smallPrimes[] = {3,   5,   7,   11,  13,  17,  19,  23,  29,  31,  37,
+                                   41,  43,  47,  53,  59,  61,  67,  71,  73,  79,  83,
+                                   89,  97,  101, 103, 107, 109, 113, 127, 131, 137, 139,
+                                   149, 151, 157, 163, 167, 173, 179, 181, 191, 193, 197,
+                                   199, 211, 223, 227, 229, 233, 239, 241, 251};
+// Every composite below this has a prime factor of the table.
+constexpr quint64 smallPrimesCover = 257 * 257;
+
+// n odd, above the small primes, without a factor among them.
+bool isPrime(quint64 n)
+{
+    if (n < smallPrimesCover)
+        return true;
+    const Montgomery form(n);
+    const quint64 one = form.unit();
+    const quint64 minusOne = n - one;
+    const int twos = std::countr_zero(n - 1);
+    const quint64 odd = (n - 1) >> twos;
+    for (quint64 base : {2ULL, 325ULL, 9375ULL, 28178ULL, 450775ULL, 9780504ULL, 1795265022ULL}) {
+        base %= n;
+        if (base == 0)
+            continue;
+        quint64 x = form.pow(form.toForm(base), odd);
+        if (x == one || x == minusOne)
+            continue;
+        bool witness = true;
+        for (int i = 1; i < twos && witness; ++i) {
+            x = form.mul(x, x);
+            witness = x != minusOne;
+        }
+        if (witness)
+            return false;
+    }
+    return true;
+}
+
+// A proper factor of the odd composite n.
+quint64 findFactor(quint64 n)
+{
+    const Montgomery form(n);
+    constexpr quint64 batch = 128;
+    for (quint64 c = 1;; ++c) {
+        const auto step = [&](quint64 v) {
+            const quint64 square = form.mul(v, v);
+            return square >= n - c ? square - (n - c) : square + c;
+        };
+        const auto distance = [](quint64 a, quint64 b) { return a > b ? a - b : b - a; };
+        quint64 y = 2;
+        quint64 x = y;
+        quint64 saved = y;
+        quint64 product = form.unit();
+        quint64 g = 1;
+        for (quint64 r = 1; g == 1; r <<= 1) {
+            x = y;
+            for (quint64 i = 0; i < r; ++i)
+                y = step(y);
+            for (quint64 k = 0; k < r && g == 1; k += batch) {
+                saved = y;
+                const quint64 steps = std::min(batch, r - k);
+                for (quint64 i = 0; i < steps; ++i) {
+                    y = step(y);
+                    product = form.mul(product, distance(x, y));
+                }
+                g = std::gcd(product, n);
+            }
+        }
+        if (g == n) {
+            // The batch overshot: retrace it one step at a time.
+            do {
+                saved = step(saved);
+                g = std::gcd(distance(x, saved), n);
+            } while (g == 1);
+        }
+        if (g != n)
+            return g;
+    }
+}
+
+void factorInto(quint64 n, std::vector<quint64>& factors)
+{
+    if (n == 1)
+        return;
+    if (isPrime(n)) {
+        factors.push_back(n);
+        return;
+    }
+    const quint64 factor = findFactor(n);
+    factorInto(factor, factors);
+    factorInto(n / factor, factors);
+}
+
+// Every divisor of n >= 1, ascending.
+std::vector<quint64> divisorsOf(quint64 n)
+{
+    const std::vector<quint64> factors = primeFactors(n);
+    std::vector<quint64> divisors{1};
+    for (std::size_t i = 0; i < factors.size();) {
+        const quint64 prime = factors[i];
+        std::size_t exponent = 0;
+        while (i < factors.size() && factors[i] == prime) {
+            ++exponent;
+            ++i;
+        }
+        const std::size_t existing = divisors.size();
+        quint64 power = 1;
+        for (std::size_t e = 0; e < exponent; ++e) {
+            power *= prime;
+            for (std::size_t d = 0; d < existing; ++d)
+                divisors.push_back(divisors[d] * power);
+        }
+    }
+    std::sort(divisors.begin(), divisors.end());
+    return divisors;
+}
+
+bool anyDivisorIn(const std::vector<quint64>& divisors, quint64 low, quint64 high)
+{
+    const auto it = std::lower_bound(divisors.begin(), divisors.end(), low);
+    return it != divisors.end() && *it <= high;
+}
+
+quint64 countDivisorsIn(const std::vector<quint64>& divisors, quint64 low, quint64 high)
+{
+    if (low > high)
+        return 0;
+    return quint64(std::upper_bound(divisors.begin(), divisors.end(), high) -
+                   std::lower_bound(divisors.begin(), divisors.end(), low));
+}
+
+// The smallest n >= 0 with rootBound(n) >= i; none (2^63) when no 64-bit number reaches i.
+constexpr quint64 noNumber = quint64(1) << 63;
+
+quint64 firstWithRootBound(qint64 i)
+{
+    if (i <= 0)
+        return 0;
+    if (i > rootBound(int64Max))
+        return noNumber;
+    // Double rounding moves the answer at most a few thousand away from i * i.
+    const qint64 square = i * i;
+    qint64 low = std::max<qint64>(0, square - 8192);
+    qint64 high = square > int64Max - 8192 ? int64Max : square + 8192;
+    if (rootBound(low) >= i)
+        low = 0;
+    if (rootBound(high) < i)
+        high = int64Max;
+    while (low < high) {
+        const qint64 middle = low + (high - low) / 2;
+        if (rootBound(middle) >= i)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return quint64(low);
+}
+
+// Which divisors make a first number qualify. The candidate search reaches one past its bound
+// (reach 1); the check of a settings form stops at the bound and does not count a number as its
+// own divisor (reach 0). Zero never divides.
+struct Rule {
+    qint64 lastMin;
+    qint64 lastMax;
+    int reach;
+
+    // The positive divisors counted for n >= 1: positiveLow() to positiveHigh(n).
+    qint64 positiveLow() const { return std::max<qint64>(lastMin, 1); }
+    qint64 positiveHigh(qint64 n) const
+    {
+        if (reach == 0 && n < 2)
+            return 0;
+        return std::min(lastMax, rootBound(n)) + reach;
+    }
+    // The largest positive divisor counted for any n up to `high`.
+    qint64 positiveCap(qint64 high) const { return std::min(lastMax, rootBound(high)) + reach; }
+
+    // Magnitudes of the negative divisors counted for n >= 1: negativeLow() to negativeHigh(n).
+    quint64 negativeLow() const
+    {
+        if (lastMax >= -1 - reach)
+            return 1;
+        return quint64(0) - quint64(lastMax + reach);
+    }
+    quint64 negativeHigh(quint64 n) const
+    {
+        if (lastMin > -1)
+            return 0;
+        return std::min(quint64(0) - quint64(lastMin), n);
+    }
+
+    // Some nonzero number from lastMin to min(0, lastMax) + reach.
+    bool zeroQualifies() const
+    {
+        const qint64 top = std::min<qint64>(0, lastMax) + reach;
+        return lastMin <= top && !(lastMin == 0 && top == 0);
+    }
+};
+
+bool qualifies(qint64 n, const Rule& rule)
+{
+    if (n < 0)
+        return false;
+    if (n == 0)
+        return rule.zeroQualifies();
+    const qint64 positiveLow = rule.positiveLow();
+    const qint64 positiveHigh = rule.positiveHigh(n);
+    const quint64 negativeLow = rule.negativeLow();
+    const quint64 negativeHigh = rule.negativeHigh(quint64(n));
+    const bool positive = positiveLow <= positiveHigh;
+    const bool negative = negativeLow <= negativeHigh;
+    // 1 and -1 divide everything.
+    if ((positive && positiveLow == 1) || (negative && negativeLow == 1))
+        return true;
+    const quint64 count = (positive ? quint64(positiveHigh - positiveLow) + 1 : 0) +
+                          (negative ? negativeHigh - negativeLow + 1 : 0);
+    if (count <= trialLimit) {
+        if (positive) {
+            for (qint64 j = positiveLow; j <= positiveHigh; ++j) {
+                if (n % j == 0)
+                    return true;
+            }
+        }
+        if (negative) {
+            for (quint64 m = negativeLow; m <= negativeHigh; ++m) {
+                if (quint64(n) % m == 0)
+                    return true;
+            }
+        }
+        return false;
+    }
+    const std::vector<quint64> divisors = divisorsOf(quint64(n));
+    return (positive && anyDivisorIn(divisors, quint64(positiveLow), quint64(positiveHigh))) ||
+           (negative && anyDivisorIn(divisors, negativeLow, negativeHigh));
+}
+
+// How many divisors count for n >= 1: the ways a block walk reaches n.
+quint64 multiplicity(qint64 n, const Rule& rule)
+{
+    const std::vector<quint64> divisors = divisorsOf(quint64(n));
+    quint64 count = 0;
+    const qint64 positiveLow = rule.positiveLow();
+    const qint64 positiveHigh = rule.positiveHigh(n);
+    if (positiveLow <= positiveHigh)
+        count += countDivisorsIn(divisors, quint64(positiveLow), quint64(positiveHigh));
+    count += countDivisorsIn(divisors, rule.negativeLow(), rule.negativeHigh(quint64(n)));
+    return count;
+}
+
+// The pairs (m, k) with mLow <= m <= mHigh and kLow < k <= kHigh; their products m * k are the
+// first numbers a divisor m (or -m) brings in.
+struct Block {
+    quint64 mLow;
+    quint64 mHigh;
+    quint64 kLow;
+    quint64 kHigh;
+
+    u128 weight() const { return u128(mHigh - mLow + 1) * (kHigh - kLow); }
+};
+
+// Number of distinct x / m for m from m1 to m2, near enough to compare costs.
+quint64 distinctQuotients(quint64 x, quint64 m1, quint64 m2)
+{
+    if (m1 > m2)
+        return 0;
+    const quint64 length = m2 - m1 + 1;
+    const quint64 root = quint64(std::sqrt(double(x)));
+    if (m1 > root)
+        return std::min(length, x / m1 - x / m2 + 1);
+    quint64 count = std::min(m2, root) - m1 + 1;
+    if (m2 > root)
+        count += x / (root + 1) - x / m2 + 1;
+    return std::min(length, count);
+}
+
+// Walks, divisor by divisor, the pairs (divisor, cofactor) whose products are the qualifying
+// first numbers of low..high (1 <= low <= high), each number once per divisor that counts for
+// it. Divisors with the same window of products and the same cofactor range share a block,
+// so large divisors go fast.
+class BlockWalk
+{
+public:
+    BlockWalk(const Rule& rule, qint64 low, qint64 high) : high(quint64(high))
+    {
+        fixedLow = quint64(std::max<qint64>(low, rule.reach == 0 ? 2 : 1));
+        const qint64 positiveLow = rule.positiveLow();
+        const qint64 positiveCap = rule.positiveCap(high);
+        if (fixedLow <= this->high && positiveLow <= positiveCap) {
+            // Up to here the window starts at fixedLow; beyond, it starts where the root
+            // bound reaches the divisor.
+            const qint64 fixedEnd =
+                std::min<qint64>(positiveCap, rootBound(qint64(fixedLow)) + rule.reach);
+            fixed = {quint64(positiveLow), quint64(fixedEnd)};
+            growing = {quint64(std::max<qint64>(positiveLow, fixedEnd + 1)), quint64(positiveCap)};
+        }
+        reach = rule.reach;
+        negativeWindowLow = quint64(low);
+        negative = {rule.negativeLow(), rule.negativeHigh(quint64(high))};
+        cursor = fixed.first;
+    }
+
+    bool next(Block& block)
+    {
+        for (;;) {
+            switch (phase) {
+            case Fixed:
+                if (stepFixedWindow(fixed.second, fixedLow, block))
+                    return true;
+                phase = Growing;
+                cursor = growing.first;
+                break;
+            case Growing:
+                if (cursor <= growing.second) {
+                    const quint64 start = std::max(
+                        fixedLow, firstWithRootBound(qint64(cursor) - reach));
+                    if (start <= high) {
+                        block = {cursor, cursor, (start - 1) / cursor, high / cursor};
+                        ++cursor;
+                        return true;
+                    }
+                }
+                phase = Negative;
+                cursor = negative.first;
+                break;
+            case Negative:
+                if (stepFixedWindow(negative.second, negativeWindowLow, block))
+                    return true;
+                phase = Finished;
+                break;
+            case Finished:
+                return false;
+            }
+        }
+    }
+
+    // Rough share of the walk done, for progress reports.
+    double done() const
+    {
+        const auto within = [this](std::pair<quint64, quint64> range) {
+            if (range.first > range.second || cursor <= range.first)
+                return 0.0;
+            return std::min(1.0, double(cursor - range.first) /
+                                     (double(range.second - range.first) + 1.0));
+        };
+        switch (phase) {
+        case Fixed:
+            return within(fixed) / 3;
+        case Growing:
+            return (1 + within(growing)) / 3;
+        case Negative:
+            return (2 + within(negative)) / 3;
+        case Finished:
+            break;
+        }
+        return 1;
+    }
+
+    // Roughly how many blocks the walk has.
+    quint64 estimatedBlocks() const
+    {
+        quint64 blocks = 0;
+        if (fixed.first <= fixed.second) {
+            blocks += distinctQuotients(high, fixed.first, fixed.second) +
+                      distinctQuotients(fixedLow - 1, fixed.first, fixed.second);
+        }
+        if (growing.first <= growing.second)
+            blocks += growing.second - growing.first + 1;
+        if (negative.first <= negative.second) {
+            blocks += distinctQuotients(high, negative.first, negative.second) +
+                      distinctQuotients(negativeWindowLow - 1, negative.first, negative.second);
+        }
+        return blocks;
+    }
+
+private:
+    enum Phase { Fixed, Growing, Negative, Finished };
+
+    // One block of divisors from cursor on whose multiples lie in low..high; both quotients
+    // are constant over it.
+    bool stepFixedWindow(quint64 last, quint64 low, Block& block)
+    {
+        if (cursor > last || cursor == 0)
+            return false;
+        const quint64 kHigh = high / cursor;
+        if (kHigh == 0)
+            return false;
+        const quint64 kLow = (low - 1) / cursor;
+        quint64 end = std::min(last, high / kHigh);
+        if (kLow > 0)
+            end = std::min(end, (low - 1) / kLow);
+        block = {cursor, end, kLow, kHigh};
+        cursor = end + 1;
+        return true;
+    }
+
+    quint64 high;
+    quint64 fixedLow = 1;
+    quint64 negativeWindowLow = 1;
+    int reach = 0;
+    // Empty ranges have first > second.
+    std::pair<quint64, quint64> fixed{1, 0};
+    std::pair<quint64, quint64> growing{1, 0};
+    std::pair<quint64, quint64> negative{1, 0};
+    Phase phase = Fixed;
+    quint64 cursor = 1;
+};
+
+quint64 uniformBelow(quint64 bound, boost::random::mt19937& engine)
+{
+    return boost::random::uniform_int_distribution<quint64>(0, bound - 1)(engine);
+}
+
+u128 uniformBelow(u128 bound, boost::random::mt19937& engine)
+{
+    const u128 twoTo64 = u128(1) << 64;
+    if (bound <= twoTo64)
+        return boost::random::uniform_int_distribution<quint64>(0, quint64(bound - 1))(engine);
+    const quint64 highPart = quint64((bound - 1) >> 64);
+    const u128 mask = (u128(std::bit_ceil(highPart + 1) - 1) << 64) | ~quint64(0);
+    for (;;) {
+        u128 value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = (value << 32) | engine();
+        value &= mask;
+        if (value < bound)
+            return value;
+    }
+}
+
+// Asks the monitor every this many steps of a loop.
+constexpr quint64 monitorInterval = 4096;
+
+DivisorList factoredCandidates(qint64 n, qint64 lastMin, qint64 end)
+{
+    DivisorList list;
+    const std::vector<quint64> divisors = divisorsOf(quint64(n));
+    // Negative candidates first, ascending, so their magnitudes descending.
+    const qint64 negativeTop = std::min<qint64>(end, -1);
+    if (lastMin <= negativeTop) {
+        const quint64 low = quint64(0) - quint64(negativeTop);
+        const quint64 high = quint64(0) - quint64(lastMin);
+        const auto first = std::lower_bound(divisors.begin(), divisors.end(), low);
+        auto it = std::upper_bound(divisors.begin(), divisors.end(), high);
+        while (it != first) {
+            --it;
+            const qint64 j = -qint64(*it);
+            list.append(j);
+            const qint64 partner = n / j;
+            if (partner > end)
+                list.append(partner);
+        }
+    }
+    const qint64 positiveLow = std::max<qint64>(lastMin, 1);
+    if (positiveLow <= end) {
+        for (auto it = std::lower_bound(divisors.begin(), divisors.end(), quint64(positiveLow));
+             it != divisors.end() && qint64(*it) <= end; ++it) {
+            const qint64 j = qint64(*it);
+            list.append(j);
+            const qint64 partner = n / j;
+            if (partner > end)
+                list.append(partner);
+        }
+    }
+    return list;
+}
+
+} // namespace
+
+qint64 rootBound(qint64 n)
+{
+    return qint64(std::sqrt(double(n)));
+}
+
+std::vector<quint64> primeFactors(quint64 n)
+{
+    std::vector<quint64> factors;
+    if (n < 2)
+        return factors;
+    const int twos = std::countr_zero(n);
+    factors.insert(factors.end(), std::size_t(twos), 2);
+    n >>= twos;
+    for (quint64 prime : smallPrimes) {
+        if (prime * prime > n)
+            break;
+        while (n % prime == 0) {
+            factors.push_back(prime);
+            n /= prime;
+        }
+    }
+    if (n > 1) {
+        if (n < smallPrimesCover)
+            factors.push_back(n);
+        else
+            factorInto(n, factors);
+    }
+    std::sort(factors.begin(), factors.end());
+    return factors;
+}
+
+DivisorList DivisorList::everyNonZero(qint64 from, qint64 to)
+{
+    DivisorList list;
+    if (from <= to && !(from == 0 && to == 0)) {
+        list.isRange = true;
+        list.rangeFrom = from;
+        list.rangeTo = to;
+    }
+    return list;
+}
+
+quint64 DivisorList::size() const
+{
+    if (!isRange)
+        return values.size();
+    const quint64 all = quint64(rangeTo) - quint64(rangeFrom) + 1;
+    return rangeFrom <= 0 && rangeTo >= 0 ? all - 1 : all;
+}
+
+qint64 DivisorList::at(quint64 index) const
+{
+    if (!isRange)
+        return values.at(std::size_t(index));
+    const qint64 value = qint64(quint64(rangeFrom) + index);
+    return rangeFrom <= 0 && value >= 0 ? value + 1 : value;
+}
+
+std::vector<qint64> DivisorList::toVector() const
+{
+    if (!isRange)
+        return values;
+    std::vector<qint64> all;
+    for (quint64 i = 0; i < size(); ++i)
+        all.push_back(at(i));
+    return all;
+}
+
+DivisorList trialCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor)
+{
+    DivisorList list;
+    if (n < 0)
+        return list;
+    if (n == 0)
+        return DivisorList::everyNonZero(lastMin, std::min<qint64>(0, lastMax) + 1);
+    const qint64 end = std::min(rootBound(n), lastMax) + 1;
+    if (lastMin > end)
+        return list;
+    const double total = double(quint64(end) - quint64(lastMin)) + 1;
+    qint64 j = lastMin;
+    for (;;) {
+        const qint64 chunkEnd =
+            quint64(end) - quint64(j) < monitorInterval ? end : j + qint64(monitorInterval) - 1;
+        for (; j <= chunkEnd; ++j) {
+            if (j == 0)
+                continue;
+            if (n % j == 0) {
+                list.append(j);
+                const qint64 partner = n / j;
+                if (partner > end)
+                    list.append(partner);
+            }
+        }
+        // Short searches never ask: asking looks at the clock.
+        if (chunkEnd == end ||
+            (monitor && monitor->stopRequested(double(quint64(j) - quint64(lastMin)) / total)))
+            break;
+    }
+    return list;
+}
+
+DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor)
+{
+    if (n <= 0)
+        return trialCandidates(n, lastMin, lastMax, monitor);
+    const qint64 end = std::min(rootBound(n), lastMax) + 1;
+    if (lastMin > end)
+        return DivisorList();
+    if (quint64(end) - quint64(lastMin) < trialLimit)
+        return trialCandidates(n, lastMin, lastMax, monitor);
+    return factoredCandidates(n, lastMin, end);
+}
+
+bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax)
+{
+    const Rule rule{lastMin, lastMax, 0};
+    if (firstMin > firstMax || firstMax < 0)
+        return false;
+    if (firstMin <= 0 && rule.zeroQualifies())
+        return true;
+    const qint64 low = std::max<qint64>(firstMin, 1);
+    if (low > firstMax)
+        return false;
+    // 1 divides every number from 2 on, and -1 every number.
+    if (lastMin <= 1 && lastMax >= 1 && firstMax >= 2)
+        return true;
+    if (lastMin <= -1 && rule.negativeLow() == 1)
+        return true;
+
+    // Two complete searches side by side, ending with the first to decide: the walk over the
+    // divisors is cheap where the first range is wide, trying the first numbers one by one
+    // where it is narrow.
+    BlockWalk walk(rule, low, firstMax);
+    Block block;
+    for (qint64 n = low;; ++n) {
+        for (int i = 0; i < 64; ++i) {
+            if (!walk.next(block))
+                return false;
+            if (block.kHigh > block.kLow)
+                return true;
+        }
+        if (qualifies(n, rule))
+            return true;
+        if (n == firstMax)
+            return false;
+    }
+}
+
+struct FirstNumberPool::State {
+    State(const Rule& rule, qint64 firstMin, qint64 firstMax)
+        : rule(rule), firstMin(firstMin), firstMax(firstMax)
+    {
+    }
+
+    Rule rule;
+    qint64 firstMin;
+    qint64 firstMax;
+
+    bool prepared = false;
+    // Set when a stop request cut the preparation short: the next draw prepares again.
+    bool partial = false;
+    bool zero = false; // 0 is in the range and qualifies
+
+    // Narrow ranges: the qualifying numbers themselves.
+    bool byMembers = false;
+    std::vector<qint64> members;
+
+    // Wide ranges: the blocks of (divisor, cofactor) pairs, with their running weights while
+    // they are few; otherwise walked again for each draw, up to walkedBlocks.
+    std::vector<Block> blocks;
+    std::vector<u128> runningWeight;
+    bool blocksKept = true;
+    quint64 walkedBlocks = 0;
+    u128 total = 0;
+
+    void prepare(Monitor* monitor);
+    qint64 pick(u128 position) const;
+};
+
+namespace {
+constexpr quint64 keptBlocksLimit = 1 << 16;
+constexpr qint64 membersLimit = 1 << 20;
+// Trying one first number costs about as much as walking this many blocks.
+constexpr quint64 memberCost = 64;
+} // namespace
+
+void FirstNumberPool::State::prepare(Monitor* monitor)
+{
+    prepared = true;
+    partial = false;
+    zero = firstMin <= 0 && firstMax >= 0 && rule.zeroQualifies();
+    members.clear();
+    blocks.clear();
+    runningWeight.clear();
+    blocksKept = true;
+    walkedBlocks = 0;
+    total = 0;
+
+    const qint64 low = std::max<qint64>(firstMin, 1);
+    if (low > firstMax) {
+        byMembers = true;
+        if (zero)
+            members.push_back(0);
+        return;
+    }
+    BlockWalk walk(rule, low, firstMax);
+    const quint64 width = quint64(firstMax) - quint64(low) + 1;
+    byMembers = width <= quint64(membersLimit) && width * memberCost <= walk.estimatedBlocks();
+
+    if (byMembers) {
+        if (zero)
+            members.push_back(0);
+        for (qint64 n = low;; ++n) {
+            if (monitor && (n - low) % 256 == 0 &&
+                monitor->stopRequested(double(n - low) / double(width)) && !members.empty()) {
+                partial = true;
+                return;
+            }
+            if (qualifies(n, rule))
+                members.push_back(n);
+            if (n == firstMax)
+                return;
+        }
+    }
+
+    Block block;
+    for (quint64 step = 0; walk.next(block); ++step) {
+        if (monitor && step % monitorInterval == 0 && monitor->stopRequested(walk.done()) &&
+            (total > 0 || zero)) {
+            partial = true;
+            return;
+        }
+        const u128 weight = block.weight();
+        if (weight == 0)
+            continue;
+        total += weight;
+        ++walkedBlocks;
+        if (blocksKept) {
+            if (blocks.size() < keptBlocksLimit) {
+                blocks.push_back(block);
+                runningWeight.push_back(total);
+            } else {
+                blocksKept = false;
+                blocks.clear();
+                runningWeight.clear();
+            }
+        }
+    }
+}
+
+// The product of the pair at `position` (below total) in walk order.
+qint64 FirstNumberPool::State::pick(u128 position) const
+{
+    Block block{};
+    u128 before = 0;
+    if (blocksKept) {
+        const auto it = std::upper_bound(runningWeight.begin(), runningWeight.end(), position);
+        const std::size_t index = std::size_t(it - runningWeight.begin());
+        block = blocks[index];
+        before = runningWeight[index] - block.weight();
+    } else {
+        const qint64 low = std::max<qint64>(firstMin, 1);
+        BlockWalk walk(rule, low, firstMax);
+        quint64 seen = 0;
+        while (seen < walkedBlocks && walk.next(block)) {
+            const u128 weight = block.weight();
+            if (weight == 0)
+                continue;
+            ++seen;
+            if (position < before + weight)
+                break;
+            before += weight;
+        }
+    }
+    const u128 offset = position - before;
+    const quint64 cofactors = block.kHigh - block.kLow;
+    const quint64 m = block.mLow + quint64(offset / cofactors);
+    const quint64 k = block.kLow + 1 + quint64(offset % cofactors);
+    return qint64(m * k);
+}
+
+FirstNumberPool::FirstNumberPool(qint64 firstMin, qint64 firstMax, qint64 lastMin,
+                                 qint64 lastMax)
+    : state(std::make_unique<State>(Rule{lastMin, lastMax, 1}, firstMin, firstMax))
+{
+}
+
+FirstNumberPool::~FirstNumberPool() = default;
+
+qint64 FirstNumberPool::draw(boost::random::mt19937& engine, Monitor* monitor)
+{
+    State& s = *state;
+    if (!s.prepared || s.partial)
+        s.prepare(monitor);
+    const bool settled = s.partial;
+    if (settled)
+        s.prepared = false;
+
+    if (s.byMembers) {
+        if (s.members.empty())
+            qFatal("ASSERT: \"a first number with divisors in range\"");
+        return s.members[std::size_t(uniformBelow(quint64(s.members.size()), engine))];
+    }
+    const u128 all = s.total + (s.zero ? 1 : 0);
+    if (all == 0)
+        qFatal("ASSERT: \"a first number with divisors in range\"");
+    // Every qualifying number is reached once per divisor that counts for it; accepting it
+    // with the inverse of that number leaves each equally likely.
+    for (;;) {
+        const u128 position = uniformBelow(all, engine);
+        if (position == s.total)
+            return 0;
+        const qint64 n = s.pick(position);
+        const quint64 ways = multiplicity(n, s.rule);
+        if (ways <= 1 || uniformBelow(ways, engine) == 0)
+            return n;
+    }
+}
+
+quint64 setTrialLimit(quint64 candidates)
+{
+    return std::exchange(trialLimit, candidates);
+}
+
+} // namespace DivisorSearch

@@ -1,0 +1,100 @@
+#ifndef ARITHMO_DIVISORSEARCH_H
+#define ARITHMO_DIVISORSEARCH_H
+
+#include <QtGlobal>
+
+#include <boost/random/mersenne_twister.hpp>
+
+#include <memory>
+#include <vector>
+
+// Whole-number division questions: which second numbers a first number offers, which first
+// numbers offer any, and drawing among those. Signed 64-bit throughout; no widgets, so the
+// searches are reported to a Monitor.
+namespace DivisorSearch {
+
+// Told how far a search has come (0 to 1); answers whether the user asked to stop it. Searches
+// call it every few thousand steps, never per step.
+class Monitor
+{
+public:
+    virtual ~Monitor() = default;
+    virtual bool stopRequested(double done) = 0;
+};
+
+// The square root in double precision, truncated: the bound the candidate search is defined by.
+// Monotone, but above 2^53 not always the exact integer root. n >= 0.
+qint64 rootBound(qint64 n);
+
+// Prime factors of n in ascending order, with multiplicity; none for n < 2.
+std::vector<quint64> primeFactors(quint64 n);
+
+// The second numbers a first number offers, in the order the search finds them: each candidate
+// j, ascending, followed by its partner n / j when that lies above the last candidate. Every
+// nonzero number divides 0, so for 0 the list is a whole range and is not stored.
+class DivisorList
+{
+public:
+    DivisorList() = default;
+    // Every nonzero number from `from` to `to`.
+    static DivisorList everyNonZero(qint64 from, qint64 to);
+
+    quint64 size() const;
+    bool isEmpty() const { return size() == 0; }
+    qint64 at(quint64 index) const;
+    // All entries; for a range, only sensible when it is short.
+    std::vector<qint64> toVector() const;
+
+    void append(qint64 value) { values.push_back(value); }
+
+private:
+    std::vector<qint64> values;
+    bool isRange = false;
+    qint64 rangeFrom = 0;
+    qint64 rangeTo = -1;
+};
+
+// The candidates of n for the second range lastMin..lastMax: the nonzero j from lastMin up to one
+// past the smaller of rootBound(n) and lastMax that divide n, each followed by its partner
+// n / j when that is above that last candidate. None for a negative n. Factors n instead of
+// trying every candidate when the candidates are many; a stop request ends a trial search
+// early with what it found.
+DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor = nullptr);
+
+// The same list found the plain way: one remainder per candidate. The reference the fast way
+// is held to, and the faster way for short candidate ranges.
+DivisorList trialCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor = nullptr);
+
+// Whether some first number from firstMin to firstMax has a divisor other than itself from
+// lastMin up to the smaller of its rootBound and lastMax (zero excluded). The cost does not
+// grow with the width of the first range.
+bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax);
+
+// Draws first numbers uniformly among those of a range whose candidate list is not empty:
+// what drawing and redrawing would give, for ranges where qualifying numbers are too rare to
+// be found by redrawing.
+class FirstNumberPool
+{
+public:
+    FirstNumberPool(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax);
+    ~FirstNumberPool();
+    FirstNumberPool(const FirstNumberPool&) = delete;
+    FirstNumberPool& operator=(const FirstNumberPool&) = delete;
+
+    // Looks at the whole range on first use, which may take a while; a stop request then
+    // settles for the part looked at so far, provided it holds a qualifying number, and that
+    // draw only. The range must hold a qualifying number.
+    qint64 draw(boost::random::mt19937& engine, Monitor* monitor);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+// Test seam: candidate ranges up to this length are searched by trial division, longer ones by
+// factoring. Returns the previous limit.
+quint64 setTrialLimit(quint64 candidates);
+
+} // namespace DivisorSearch
+
+#endif

@@ -1,0 +1,55 @@
+#include "moduleconfigframe.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+
+#include <exception>
+
+ModuleConfigFrame::ModuleConfigFrame(QWidget* parent) : QFrame(parent) {}
+
+std::optional<BigFixedPoint> ModuleConfigFrame::readNumber(const QLineEdit* field)
+{
+    QString text = field->text();
+    text.remove(QLocale::system().groupSeparator());
+    if (text.isEmpty())
+        return BigFixedPoint();
+    if (!BigFixedPoint::isValidText(text))
+        return std::nullopt;
+    try {
+        return BigFixedPoint(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool ModuleConfigFrame::readNumbers(std::initializer_list<const QLineEdit*> fields,
+                                    std::vector<BigFixedPoint>& numbers)
+{
+    numbers.clear();
+    for (const QLineEdit* field : fields) {
+        std::optional<BigFixedPoint> number = readNumber(field);
+        if (!number)
+            return false;
+        numbers.push_back(*number);
+    }
+    return true;
+}
+
+std::optional<int> ModuleConfigFrame::readCount(const QLineEdit* field, int lowest, int highest)
+{
+    const QString text = field->text();
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const int value = QLocale::system().toInt(text, &ok);
+    if (!ok || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+bool ModuleConfigFrame::refuse(const QString& title, const QString& message)
+{
+    QMessageBox::warning(this, title, message, QMessageBox::Ok, QMessageBox::NoButton);
+    return false;
+}

@@ -1,0 +1,40 @@
+#ifndef ARITHMO_MODULECONFIGFRAME_H
+#define ARITHMO_MODULECONFIGFRAME_H
+
+#include "bigfixedpoint.h"
+
+#include <QFrame>
+
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+
+// What every module's settings form shares: reading its number fields and refusing the form
+// with a warning. Texts are translated by the derived form, so they stay in its own context.
+class ModuleConfigFrame : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit ModuleConfigFrame(QWidget* parent = nullptr);
+
+protected:
+    // The field's number, with the locale's group separators ignored; an empty field is 0.
+    // Nothing for a text that is not a complete number, such as a lone negative sign, which
+    // the validator lets stand while the user is typing.
+    static std::optional<BigFixedPoint> readNumber(const QLineEdit* field);
+    // Reads all fields in order; false as soon as one does not hold a complete number.
+    static bool readNumbers(std::initializer_list<const QLineEdit*> fields,
+                            std::vector<BigFixedPoint>& numbers);
+    // The field's whole number from lowest to highest, written as the system locale writes it
+    // (group separators allowed); an empty field is 0. Nothing for anything else: QIntValidator
+    // lets texts such as "999" for a top of 100, or a lone "+", stand while the user is typing.
+    static std::optional<int> readCount(const QLineEdit* field, int lowest, int highest);
+
+    // Shows the warning box of a refused form and returns false.
+    bool refuse(const QString& title, const QString& message);
+};
+
+#endif

@@ -1,0 +1,62 @@
+#ifndef ARITHMO_MODULESETTINGS_H
+#define ARITHMO_MODULESETTINGS_H
+
+#include "bigfixedpoint.h"
+
+#include <QSettings>
+#include <QString>
+
+#include <climits>
+
+// Reads one module's settings group. Anything the store holds that does not convert (the store
+// may have been edited by hand) gives the default instead, so a module always starts.
+class SettingsReader
+{
+public:
+    explicit SettingsReader(const QString& group);
+    ~SettingsReader();
+
+    SettingsReader(const SettingsReader&) = delete;
+    SettingsReader& operator=(const SettingsReader&) = delete;
+
+    // Numbers are stored as their display text in the system locale.
+    BigFixedPoint number(const QString& key, qint64 defaultValue);
+    // Both bounds fall back to their defaults when the stored minimum lies above the maximum.
+    void range(const QString& minKey, const QString& maxKey, qint64 defaultMin, qint64 defaultMax,
+               BigFixedPoint& min, BigFixedPoint& max);
+    bool flag(const QString& key, bool defaultValue);
+    // A stored count outside lowest..highest gives the default too.
+    int count(const QString& key, int defaultValue, int lowest = INT_MIN, int highest = INT_MAX);
+    // A signed 64-bit number stored as plain digits; the locale's group separators are ignored.
+    qint64 integer(const QString& key, qint64 defaultValue);
+
+private:
+    QSettings settings;
+};
+
+// Adopts settings a module has been given and stores only those that changed, each under
+// "group/key" at once.
+class SettingsUpdater
+{
+public:
+    explicit SettingsUpdater(const QString& group);
+
+    // Each returns whether the setting changed. A number with other decimal places is another
+    // setting even when the value is equal (100 and 100.0).
+    bool number(const QString& key, BigFixedPoint& current, const BigFixedPoint& value);
+    bool flag(const QString& key, bool& current, bool value);
+    bool count(const QString& key, int& current, int value);
+    // Stored as plain digits, with a leading '-' when negative and no grouping.
+    bool integer(const QString& key, qint64& current, qint64 value);
+
+    // Whether any setting changed so far.
+    bool changed() const { return anyChanged; }
+
+private:
+    void store(const QString& key, const QVariant& value);
+
+    QString group;
+    bool anyChanged = false;
+};
+
+#endif

@@ -1,0 +1,114 @@
+#include "rootsconfigframe.h"
+#include "ui_rootsconfigframe.h"
+
+#include "qbigfixedvalidator.h"
+#include "rootsmodule.h"
+
+#include <QIntValidator>
+
+RootsConfigFrame::RootsConfigFrame(QWidget* parent)
+    : ModuleConfigFrame(parent), ui(new Ui::RootsConfigFrame), module(nullptr)
+{
+    ui->setupUi(this);
+    auto* baseValidator = new QBigFixedValidator(
+        BigFixedPoint(qint64(0)),
+        BigFixedPoint(QStringLiteral("99999999999999999999999999999999999999999999")), this);
+    ui->minNumberLineEdit->setValidator(baseValidator);
+    ui->maxNumberLineEdit->setValidator(baseValidator);
+    ui->decimalPlacesLineEdit->setValidator(new QIntValidator(0, 100, this));
+    auto* degreeValidator = new QIntValidator(1, 1000, this);
+    ui->minRootLineEdit->setValidator(degreeValidator);
+    ui->maxRootLineEdit->setValidator(degreeValidator);
+}
+
+RootsConfigFrame::~RootsConfigFrame()
+{
+    delete ui;
+}
+
+void RootsConfigFrame::setModule(RootsModule* module)
+{
+    this->module = module;
+}
+
+bool RootsConfigFrame::applyConfig()
+{
+    const bool integersOnly = ui->integerResultCheckBox->isChecked();
+    const bool roundingMode = ui->roundingComboBox->currentIndex() == 1;
+    const int decimalPlaces = ui->decimalPlacesLineEdit->text().toInt(nullptr, 10);
+    std::vector<BigFixedPoint> bases;
+    if (!readNumbers({ui->minNumberLineEdit, ui->maxNumberLineEdit}, bases))
+        return refuse(tr("Range Validation Error"),
+                      tr("Every range needs a complete number: a minus sign alone is not one."));
+    const BigFixedPoint& baseMin = bases[0];
+    const BigFixedPoint& baseMax = bases[1];
+    const int rootMin = ui->minRootLineEdit->text().toInt(nullptr, 10);
+    const int rootMax = ui->maxRootLineEdit->text().toInt(nullptr, 10);
+
+    // The integer-root test comes second, so in integers-only mode it also answers for
+    // inverted ranges; the minimum degree comes first, so no root of degree 0 is taken.
+    if (rootMin < 1)
+        return refuse(tr("Range Validation Error"),
+                      tr("Minimum of root must be greater than zero."));
+    if (integersOnly && !RootsModule::hasIntegerRoots(baseMin, baseMax, rootMin, rootMax))
+        return refuse(tr("Range Validation Error"),
+                      tr("There are no possible answers for the ranges you have entered."));
+    if (rootMax < 1)
+        return refuse(tr("Range Validation Error"),
+                      tr("Maximum of root must be greater than zero."));
+    if (baseMax < baseMin)
+        return refuse(tr("Range Validation Error"),
+                      tr("Maximum of base number is smaller than the minimum."));
+    if (rootMax < rootMin)
+        return refuse(tr("Range Validation Error"),
+                      tr("Maximum root is smaller than the minimum."));
+
+    if (module)
+        module->setConfig(baseMin, baseMax, rootMin, rootMax, integersOnly, decimalPlaces,
+                          roundingMode);
+    return true;
+}
+
+void RootsConfigFrame::setIntegersOnly(bool on)
+{
+    ui->integerResultCheckBox->setChecked(on);
+    ui->decimalPlacesLineEdit->setEnabled(!on);
+    ui->roundingComboBox->setEnabled(!on);
+}
+
+void RootsConfigFrame::setBaseMin(const BigFixedPoint& value)
+{
+    ui->minNumberLineEdit->setText(value.toString());
+}
+
+void RootsConfigFrame::setBaseMax(const BigFixedPoint& value)
+{
+    ui->maxNumberLineEdit->setText(value.toString());
+}
+
+void RootsConfigFrame::setRootMin(int degree)
+{
+    ui->minRootLineEdit->setText(QString::number(degree));
+}
+
+void RootsConfigFrame::setRootMax(int degree)
+{
+    ui->maxRootLineEdit->setText(QString::number(degree));
+}
+
+void RootsConfigFrame::setDecimalPlaces(int places)
+{
+    ui->decimalPlacesLineEdit->setText(QString::number(places));
+}
+
+void RootsConfigFrame::setRoundingMode(bool round)
+{
+    ui->roundingComboBox->setCurrentIndex(round ? 1 : 0);
+}
+
+void RootsConfigFrame::on_integerResultCheckBox_stateChanged(int state)
+{
+    const bool decimals = state != Qt::Checked;
+    ui->decimalPlacesLineEdit->setEnabled(decimals);
+    ui->roundingComboBox->setEnabled(decimals);
+}

@@ -1,0 +1,899 @@
+#include "additionmodule.h"
+#include "arithmotest.h"
+#include "bigfixedpoint.h"
+#include "helpdialog.h"
+#include "mainwindow.h"
+#include "preferences.h"
+#include "preferencesdialog.h"
+#include "questiondisplay.h"
+#include "statisticsdialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFrame>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+
+// A number in C notation ("-1,234.5") as a user of the system locale types it into the answer
+// field: the locale's decimal point and group separator, and an ASCII '-'.
+QString typed(const QString& c)
+{
+    const QLocale locale = QLocale::system();
+    QString out;
+    for (QChar ch : c) {
+        if (ch == QLatin1Char('.'))
+            out += locale.decimalPoint();
+        else if (ch == QLatin1Char(','))
+            out += locale.groupSeparator();
+        else
+            out += ch;
+    }
+    return out;
+}
+
+// The same with the locale's own negative sign, as the settings fields want it.
+QString written(const QString& c)
+{
+    QString text = typed(c);
+    if (text.startsWith(QLatin1Char('-')))
+        text.replace(0, 1, QLocale::system().negativeSign());
+    return text;
+}
+
+BigFixedPoint number(const QString& c)
+{
+    return BigFixedPoint(written(c));
+}
+
+// keyClicks() only knows ASCII; the locale's signs may be other characters.
+void typeInto(QWidget* widget, const QString& text)
+{
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(widget, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// Makes every addition question first + last.
+void presetQuestion(const QString& first, const QString& last)
+{
+    QSettings settings;
+    settings.setValue("additionmodule/firstmin", number(first).toString());
+    settings.setValue("additionmodule/firstmax", number(first).toString());
+    settings.setValue("additionmodule/lastmin", number(last).toString());
+    settings.setValue("additionmodule/lastmax", number(last).toString());
+}
+
+QString solutionOf(const QString& first, const QString& last)
+{
+    BigFixedPoint a = number(first);
+    BigFixedPoint b = number(last);
+    const int places = std::max(a.getDecimalPlaces(), b.getDecimalPlaces());
+    a.setDecimalPlaces(places);
+    b.setDecimalPlaces(places);
+    return QStringLiteral("%1 + %2 = %3").arg(a.toString(), b.toString(), (a + b).toString());
+}
+
+QStringList moduleKeys()
+{
+    QSettings store(ArithmoTest::settingsFilePath(), QSettings::IniFormat);
+    store.beginGroup(QStringLiteral("additionmodule"));
+    return store.allKeys();
+}
+
+// The window with handles on the widgets a user works with.
+struct Window {
+    Window()
+    {
+        window = std::make_unique<MainWindow>();
+        answerField = window->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        feedback = window->findChild<QTextEdit*>(QStringLiteral("textEdit"));
+        tabs = window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        statusBar = window->findChild<QStatusBar*>(QStringLiteral("statusBar"));
+    }
+
+    void show()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void answer(const QString& text)
+    {
+        answerField->clear();
+        typeInto(answerField, text);
+        QTest::keyClick(answerField, Qt::Key_Return);
+    }
+
+    QLineEdit* settingsField(const char* name)
+    {
+        return tabs->widget(1)->findChild<QLineEdit*>(QLatin1String(name));
+    }
+
+    void retype(const char* field, const QString& text)
+    {
+        QLineEdit* edit = settingsField(field);
+        edit->clear();
+        typeInto(edit, text);
+        QCOMPARE(edit->text(), text);
+    }
+
+    QImage question() const { return window->findChild<QuestionDisplay*>()->grab().toImage(); }
+
+    QAction* action(const QString& name) const
+    {
+        auto* action = window->findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+        if (!action)
+            qFatal("no action %s", qPrintable(name));
+        return action;
+    }
+
+    // The current module's settings form; the tab must hold exactly one.
+    QFrame* settingsForm() const
+    {
+        const auto forms = tabs->widget(1)->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
+        return forms.size() == 1 ? forms.first() : nullptr;
+    }
+
+    std::unique_ptr<MainWindow> window;
+    QLineEdit* answerField;
+    QTextEdit* feedback;
+    QTabWidget* tabs;
+    QStatusBar* statusBar;
+};
+
+// Object names of a menu's or tool bar's actions, a separator as "|".
+QStringList actionNames(const QWidget* widget)
+{
+    QStringList names;
+    for (const QAction* action : widget->actions())
+        names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    return names;
+}
+
+// Calls `answer` with the next modal dialog of class Dialog that shows up; for a dialog that
+// opens while another modal dialog's queued answer is still running.
+template <class Dialog> void answerNested(std::function<void(Dialog*)> answer)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+template <class Dialog> int liveTopLevels()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += qobject_cast<Dialog*>(widget) ? 1 : 0;
+    return count;
+}
+
+QString expectedScore(int total, int correct, int wrong, const QString& rate)
+{
+    return QStringLiteral("Total: %1  Correct/Wrong: %2/%3  %4%5 success rate")
+        .arg(QString::number(total), QString::number(correct), QString::number(wrong), rate,
+             QLocale::system().percent());
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ArithmoTest::clearSettings(); }
+
+    void startsOnTheMainTab();
+    void answersAreJudged_data();
+    void answersAreJudged();
+    void scoreLine_data();
+    void scoreLine();
+    void invalidSettingsKeepTheSettingsTab_data();
+    void invalidSettingsKeepTheSettingsTab();
+    void unchangedSettingsKeepTheQuestion();
+    void changedSettingsAreStoredAndAsked();
+    void garbageStoreStartsCleanly();
+    void geometryIsRestoredAndStored();
+    void answerFontFollowsPreferences();
+
+    void actions_data();
+    void actions();
+    void menusAndToolBar();
+    void moduleActionsKeepTheScore_data();
+    void moduleActionsKeepTheScore();
+    void activeModuleActionBringsAFreshModule();
+    void statisticsShowTheCounters_data();
+    void statisticsShowTheCounters();
+    void cancelledPreferencesChangeNothing();
+    void eachContentsOpensAHelpWindow();
+    void aboutBoxes_data();
+    void aboutBoxes();
+    void exitClosesAndStoresTheGeometry();
+};
+
+void TestMainWindow::startsOnTheMainTab()
+{
+    QTest::ignoreMessage(QtDebugMsg,
+                         ("Settings file: " + ArithmoTest::settingsFilePath()).toUtf8());
+    Window w;
+    QCOMPARE(w.window->windowTitle(), QStringLiteral("Arithmo v0.9.0"));
+    QCOMPARE(w.tabs->currentIndex(), 0);
+    QCOMPARE(w.tabs->tabText(0), QStringLiteral("Main"));
+    QCOMPARE(w.tabs->tabText(1), QStringLiteral("Settings"));
+    QCOMPARE(w.feedback->toPlainText(), QStringLiteral("Welcome!"));
+    QVERIFY(w.answerField->text().isEmpty());
+    QVERIFY(w.settingsField("minNumberLineEdit"));
+    // With nothing stored the window opens at its size hint.
+    QCOMPARE(w.window->size(), w.window->sizeHint());
+}
+
+void TestMainWindow::answersAreJudged_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("answer"); // C notation, see typed()
+    QTest::addColumn<bool>("correct");
+
+    QTest::newRow("plain") << "1,000"
+                           << "234.5"
+                           << "1234.5" << true;
+    QTest::newRow("grouped") << "1,000"
+                             << "234.5"
+                             << "1,234.5" << true;
+    QTest::newRow("separators anywhere") << "1,000"
+                                         << "234.5"
+                                         << "1,2,3,4.5" << true;
+    QTest::newRow("spaces around") << "1,000"
+                                   << "234.5"
+                                   << "  1234.5 " << true;
+    QTest::newRow("trailing zero") << "1,000"
+                                   << "234.5"
+                                   << "1234.50" << true;
+    QTest::newRow("extra digit truncated") << "1,000"
+                                           << "234.5"
+                                           << "1234.59" << true;
+    QTest::newRow("wrong number") << "1,000"
+                                  << "234.5"
+                                  << "1234.4" << false;
+    QTest::newRow("two decimal points") << "1,000"
+                                        << "234.5"
+                                        << "1234.5.0" << false;
+    QTest::newRow("plus sign") << "1,000"
+                               << "234.5"
+                               << "+1234.5" << false;
+    QTest::newRow("minus behind") << "1,000"
+                                  << "234.5"
+                                  << "1234.5-" << false;
+    QTest::newRow("minus inside") << "1,000"
+                                  << "234.5"
+                                  << "12-34.5" << false;
+    // The number reader would skip the space; the pre-check refuses it first.
+    QTest::newRow("space inside") << "1,000"
+                                  << "234.5"
+                                  << "1 234.5" << false;
+    QTest::newRow("letters") << "1,000"
+                             << "234.5"
+                             << "1234.5a" << false;
+    QTest::newRow("leading minus") << "-3"
+                                   << "-4"
+                                   << "-7" << true;
+    QTest::newRow("doubled minus") << "-3"
+                                   << "-4"
+                                   << "--7" << false;
+    QTest::newRow("empty is 0") << "0"
+                                << "0"
+                                << "" << true;
+    QTest::newRow("spaces are 0") << "0"
+                                  << "0"
+                                  << "   " << true;
+    QTest::newRow("empty is not 1") << "0"
+                                    << "1"
+                                    << "" << false;
+    QTest::newRow("lone minus") << "0"
+                                << "0"
+                                << "-" << false;
+    QTest::newRow("digit of another script") << "1"
+                                             << "2" << QString(QChar(0x0663)) << false;
+}
+
+void TestMainWindow::answersAreJudged()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, answer);
+    QFETCH(bool, correct);
+
+    presetQuestion(first, last);
+    Window w;
+    w.answer(typed(answer));
+    QCOMPARE(w.feedback->toPlainText(),
+             correct ? QStringLiteral("Correct!") : "Wrong! " + solutionOf(first, last));
+    QCOMPARE(w.statusBar->currentMessage(),
+             correct ? expectedScore(1, 1, 0, "100.00") : expectedScore(1, 0, 1, "0.00"));
+    QVERIFY(w.answerField->text().isEmpty());
+}
+
+void TestMainWindow::scoreLine_data()
+{
+    QTest::addColumn<QString>("answers"); // c = correct, w = wrong
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("rateAfterOneMore"); // and one more right answer
+
+    QTest::newRow("one right") << "c"
+                               << "100.00"
+                               << "100.00";
+    QTest::newRow("two of three") << "cwc"
+                                  << "66.67"
+                                  << "75.00";
+    QTest::newRow("one of three") << "wcw"
+                                  << "33.33"
+                                  << "50.00";
+}
+
+void TestMainWindow::scoreLine()
+{
+    QFETCH(QString, answers);
+    QFETCH(QString, rate);
+    QFETCH(QString, rateAfterOneMore);
+
+    presetQuestion("7", "7");
+    Window w;
+    for (QChar a : answers)
+        w.answer(a == QLatin1Char('c') ? "14" : "15");
+    const int correct = int(answers.count(QLatin1Char('c')));
+    const int wrong = int(answers.size()) - correct;
+    const int total = int(answers.size());
+    QCOMPARE(w.statusBar->currentMessage(), expectedScore(total, correct, wrong, rate));
+
+    // Another module keeps the score.
+    w.window->moduleChange(new AdditionModule(w.window.get()));
+    QCOMPARE(w.statusBar->currentMessage(), expectedScore(total, correct, wrong, rate));
+    w.answer("14");
+    QCOMPARE(w.statusBar->currentMessage(),
+             expectedScore(total + 1, correct + 1, wrong, rateAfterOneMore));
+}
+
+void TestMainWindow::invalidSettingsKeepTheSettingsTab_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text"); // C notation
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("inverted") << "maxNumberLineEdit"
+                              << "1.5"
+                              << "Maximum of first number is smaller than the minimum.";
+    QTest::newRow("lone minus sign")
+        << "secondMinLineEdit"
+        << "-"
+        << "Every range needs a complete number: a minus sign alone is not one.";
+}
+
+void TestMainWindow::invalidSettingsKeepTheSettingsTab()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    Window w;
+    w.show();
+    w.answer("x");
+    const QString score = w.statusBar->currentMessage();
+
+    w.tabs->setCurrentIndex(1);
+    w.retype(field.toLatin1().constData(), written(text));
+    ArithmoTest::SeenMessageBox seen;
+    ArithmoTest::acceptNextMessageBox(&seen);
+    w.tabs->setCurrentIndex(0);
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.title, QStringLiteral("Range Validation Error"));
+    QCOMPARE(seen.text, message);
+    QCOMPARE(w.tabs->currentIndex(), 1);
+    QCOMPARE(w.settingsField(field.toLatin1().constData())->text(), written(text));
+    QCOMPARE(w.statusBar->currentMessage(), score);
+    QVERIFY(moduleKeys().isEmpty());
+
+    // Mended, the form lets the user go.
+    w.retype(field.toLatin1().constData(), written("50"));
+    w.tabs->setCurrentIndex(0);
+    QCOMPARE(w.tabs->currentIndex(), 0);
+    QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
+}
+
+void TestMainWindow::unchangedSettingsKeepTheQuestion()
+{
+    Window w;
+    w.show();
+    typeInto(w.answerField, "12");
+    const QImage before = w.question();
+
+    w.tabs->setCurrentIndex(1);
+    w.tabs->setCurrentIndex(0);
+    QCOMPARE(w.tabs->currentIndex(), 0);
+    // No new question was asked for: the half-typed answer is still there.
+    QCOMPARE(w.answerField->text(), QStringLiteral("12"));
+    QCOMPARE(w.question(), before);
+    QVERIFY(moduleKeys().isEmpty());
+}
+
+void TestMainWindow::changedSettingsAreStoredAndAsked()
+{
+    Window w;
+    w.show();
+    typeInto(w.answerField, "12");
+
+    w.tabs->setCurrentIndex(1);
+    // 100 and 100.0 are different settings.
+    w.retype("maxNumberLineEdit", written("100.0"));
+    w.retype("secondMaxLineEdit", written("12345.5"));
+    w.tabs->setCurrentIndex(0);
+    QCOMPARE(w.tabs->currentIndex(), 0);
+    QVERIFY(w.answerField->text().isEmpty());
+
+    QStringList keys = moduleKeys();
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"firstmax", "lastmax"}));
+    QSettings store(ArithmoTest::settingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(store.value("additionmodule/firstmax").toString(), number("100.0").toString());
+    QCOMPARE(store.value("additionmodule/lastmax").toString(), number("12,345.5").toString());
+
+    // The new question already follows: both operands carry one decimal place.
+    w.answer("x");
+    const QString feedback = w.feedback->toPlainText();
+    QVERIFY2(feedback.startsWith("Wrong! "), qPrintable(feedback));
+    const QStringList parts = feedback.mid(7).split(QRegularExpression(" [+=] "));
+    QCOMPARE(parts.size(), 3);
+    for (const QString& part : parts)
+        QCOMPARE(BigFixedPoint(part).getDecimalPlaces(), 1);
+}
+
+void TestMainWindow::garbageStoreStartsCleanly()
+{
+    {
+        QSettings settings;
+        settings.setValue("additionmodule/firstmin", "abc");
+        settings.setValue("additionmodule/firstmax", "--5");
+        settings.setValue("additionmodule/lastmin", number("90").toString());
+        settings.setValue("additionmodule/lastmax", number("10").toString());
+        settings.setValue("additionmodule/largestNumberFirst", "perhaps");
+        settings.setValue("pos", "here");
+        settings.setValue("size", "big");
+        settings.setValue("state", "xyz");
+    }
+    Window w;
+    QCOMPARE(w.window->size(), w.window->sizeHint());
+    QCOMPARE(w.settingsField("minNumberLineEdit")->text(), QStringLiteral("2"));
+    QCOMPARE(w.settingsField("maxNumberLineEdit")->text(), QStringLiteral("100"));
+    QCOMPARE(w.settingsField("secondMinLineEdit")->text(), QStringLiteral("2"));
+    QCOMPARE(w.settingsField("secondMaxLineEdit")->text(), QStringLiteral("100"));
+    w.show();
+    w.answer("1");
+    QVERIFY(w.feedback->toPlainText().startsWith("Wrong! "));
+}
+
+void TestMainWindow::geometryIsRestoredAndStored()
+{
+    {
+        QSettings settings;
+        settings.setValue("pos", QPoint(40, 50));
+        settings.setValue("size", QSize(500, 350));
+    }
+    {
+        Window w;
+        QCOMPARE(w.window->size(), QSize(500, 350));
+        QCOMPARE(w.window->pos(), QPoint(40, 50));
+        w.window->resize(520, 360);
+        w.window->move(60, 70);
+    }
+    QSettings settings;
+    QCOMPARE(settings.value("size").toSize(), QSize(520, 360));
+    QCOMPARE(settings.value("pos").toPoint(), QPoint(60, 70));
+    QVERIFY(!settings.value("state").toByteArray().isEmpty());
+}
+
+void TestMainWindow::answerFontFollowsPreferences()
+{
+    Preferences& preferences = Preferences::instance();
+    const QFont original = preferences.getAnswerFont();
+    Window w;
+    QCOMPARE(w.answerField->font(), original);
+    const QFont other(QStringLiteral("Sans"), 13);
+    preferences.setAnswerFont(other);
+    QCOMPARE(w.answerField->font(), other);
+    preferences.setAnswerFont(original);
+}
+
+void TestMainWindow::actions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("icon");
+
+    QTest::newRow("exit") << "actionExit"
+                          << "E&xit"
+                          << "Exit"
+                          << ":/images/exit.png";
+    QTest::newRow("addition") << "actionAddition"
+                              << "Addition"
+                              << "Addition"
+                              << ":/images/Addition_32x32.png";
+    QTest::newRow("subtraction") << "actionSubtraction"
+                                 << "Subtraction"
+                                 << "Subtraction"
+                                 << ":/images/Subtraction_32x32.png";
+    QTest::newRow("multiplication") << "actionMultiplication"
+                                    << "Multiplication"
+                                    << "Multiplication"
+                                    << ":/images/Multiplication_32x32.png";
+    QTest::newRow("division") << "actionDivision"
+                              << "Division"
+                              << "DIvision"
+                              << ":/images/Division_32x32.png";
+    QTest::newRow("powers") << "actionPowers"
+                            << "Powers"
+                            << "Powers"
+                            << ":/images/Powers_32x32.png";
+    QTest::newRow("roots") << "actionRoots"
+                           << "Roots"
+                           << "Roots"
+                           << ":/images/Roots_32x32.png";
+    QTest::newRow("statistics") << "actionStatistics"
+                                << "&Statistics"
+                                << "Statistics" << QString();
+    QTest::newRow("preferences") << "actionPreferences"
+                                 << "&Preferences"
+                                 << "Preferences" << QString();
+    QTest::newRow("contents") << "actionContents"
+                              << "Contents"
+                              << "Contents" << QString();
+    QTest::newRow("about") << "actionAbout"
+                           << "About Arithmo"
+                           << "About Arithmo" << QString();
+    QTest::newRow("about qt") << "actionAbout_Qt"
+                              << "About Qt"
+                              << "About Qt" << QString();
+}
+
+void TestMainWindow::actions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, icon);
+
+    Window w;
+    QAction* action = w.action(name);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->toolTip(), toolTip);
+    QVERIFY(action->shortcuts().isEmpty());
+    if (icon.isEmpty()) {
+        QVERIFY(action->icon().isNull());
+    } else {
+        // Drawn from the compiled-in resources, and shown in menus too.
+        const QPixmap shown = action->icon().pixmap(32);
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.toImage(), QIcon(icon).pixmap(32).toImage());
+        QVERIFY(action->isIconVisibleInMenu());
+    }
+}
+
+void TestMainWindow::menusAndToolBar()
+{
+    Window w;
+    const QMenuBar* menuBar = w.window->menuBar();
+    QCOMPARE(menuBar->objectName(), QStringLiteral("menuBar"));
+
+    QStringList titles;
+    QList<QStringList> entries;
+    for (const QAction* action : menuBar->actions()) {
+        const QMenu* menu = action->menu();
+        QVERIFY(menu);
+        titles << menu->objectName() + QLatin1Char(' ') + menu->title();
+        entries << actionNames(menu);
+    }
+    QCOMPARE(titles, (QStringList{"menuFile &File", "menuEdit &Edit", "menuModules &Practice",
+                                  "menuHelp &Help"}));
+    QCOMPARE(entries, (QList<QStringList>{
+                          {"actionStatistics", "|", "actionExit"},
+                          {"actionPreferences"},
+                          {"actionAddition", "actionSubtraction", "actionMultiplication",
+                           "actionDivision", "actionPowers", "actionRoots"},
+                          {"actionContents", "|", "actionAbout", "actionAbout_Qt"},
+                      }));
+    QCOMPARE(w.window->findChild<QMenu*>("menuHelp")->layoutDirection(), Qt::LeftToRight);
+
+    const auto toolBars = w.window->findChildren<QToolBar*>();
+    QCOMPARE(toolBars.size(), 1);
+    QCOMPARE(toolBars.first()->objectName(), QStringLiteral("mainToolBar"));
+    QCOMPARE(w.window->toolBarArea(toolBars.first()), Qt::TopToolBarArea);
+    QCOMPARE(actionNames(toolBars.first()),
+             (QStringList{"actionAddition", "actionSubtraction", "actionMultiplication",
+                          "actionDivision", "actionPowers", "actionRoots", "actionExit"}));
+}
+
+void TestMainWindow::moduleActionsKeepTheScore_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("solution"); // pattern of the solved equation
+
+    QTest::newRow("subtraction") << "actionSubtraction"
+                                 << "SubtractionConfigFrame"
+                                 << R"(\S+ - \S+ = \S+)";
+    QTest::newRow("multiplication") << "actionMultiplication"
+                                    << "MultiplicationConfigFrame"
+                                    << R"(\S+ x \S+ = \S+)";
+    QTest::newRow("division") << "actionDivision"
+                              << "DivisionConfigFrame"
+                              << R"(\S+ / \S+ = \S+)";
+    QTest::newRow("powers") << "actionPowers"
+                            << "PowersConfigFrame"
+                            << R"(\S+\^\d+ = \S+)";
+    QTest::newRow("roots") << "actionRoots"
+                           << "RootsConfigFrame"
+                           << R"(\S+\^\(1/\d+\) = \S+)";
+    QTest::newRow("addition") << "actionAddition"
+                              << "AdditionConfigFrame"
+                              << R"(\S+ \+ \S+ = \S+)";
+}
+
+void TestMainWindow::moduleActionsKeepTheScore()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, form);
+    QFETCH(QString, solution);
+
+    presetQuestion("7", "7");
+    Window w;
+    w.show();
+    w.answer("14");
+    w.answer("15");
+    const QString score = expectedScore(2, 1, 1, "50.00");
+    QCOMPARE(w.statusBar->currentMessage(), score);
+
+    w.action(action)->trigger();
+    QCOMPARE(w.statusBar->currentMessage(), score);
+    QVERIFY(w.settingsForm());
+    QCOMPARE(w.settingsForm()->metaObject()->className(), form.toLatin1());
+    QCOMPARE(w.window->findChildren<QuestionDisplay*>().size(), 1);
+
+    w.answer("x");
+    const QString feedback = w.feedback->toPlainText();
+    QVERIFY2(QRegularExpression("^Wrong! " + solution + "$").match(feedback).hasMatch(),
+             qPrintable(feedback));
+    QCOMPARE(w.statusBar->currentMessage(), expectedScore(3, 1, 2, "33.33"));
+}
+
+void TestMainWindow::activeModuleActionBringsAFreshModule()
+{
+    Window w;
+    w.show();
+    w.answer("x");
+    const QString score = w.statusBar->currentMessage();
+    const QPointer<QFrame> oldForm = w.settingsForm();
+    QVERIFY(oldForm);
+    typeInto(w.answerField, "12");
+
+    // Stored behind the running module's back: only a fresh module reads it.
+    presetQuestion("7", "7");
+    w.action("actionAddition")->trigger();
+    QVERIFY(!oldForm);
+    QVERIFY(w.settingsForm());
+    QCOMPARE(w.settingsForm()->metaObject()->className(), "AdditionConfigFrame");
+    QVERIFY(w.answerField->text().isEmpty());
+    QCOMPARE(w.statusBar->currentMessage(), score);
+
+    w.answer("14");
+    QCOMPARE(w.feedback->toPlainText(), QStringLiteral("Correct!"));
+    QCOMPARE(w.statusBar->currentMessage(), expectedScore(2, 1, 1, "50.00"));
+}
+
+void TestMainWindow::statisticsShowTheCounters_data()
+{
+    QTest::addColumn<QString>("answers"); // c = correct, w = wrong
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("wrong");
+
+    QTest::newRow("before any answer") << "" << 0 << 0;
+    QTest::newRow("some answers") << "cwwcw" << 2 << 3;
+}
+
+void TestMainWindow::statisticsShowTheCounters()
+{
+    QFETCH(QString, answers);
+    QFETCH(int, correct);
+    QFETCH(int, wrong);
+
+    presetQuestion("7", "7");
+    Window w;
+    w.show();
+    for (QChar a : answers)
+        w.answer(a == QLatin1Char('c') ? "14" : "15");
+
+    int seen = 0;
+    QVariant seenCorrect;
+    QVariant seenWrong;
+    ArithmoTest::answerNextModal([&](QWidget* modal) {
+        ++seen;
+        auto* dialog = qobject_cast<StatisticsDialog*>(modal);
+        if (dialog && !dialog->parentWidget()) {
+            const auto* model = dialog->findChild<QStandardItemModel*>();
+            seenCorrect = model->data(model->index(0, 1));
+            seenWrong = model->data(model->index(1, 1));
+        }
+        modal->close();
+    });
+    w.action("actionStatistics")->trigger();
+    QCOMPARE(seen, 1);
+    QCOMPARE(seenCorrect, QVariant(correct));
+    QCOMPARE(seenWrong, QVariant(wrong));
+    QCOMPARE(liveTopLevels<StatisticsDialog>(), 0);
+}
+
+void TestMainWindow::cancelledPreferencesChangeNothing()
+{
+    Window w;
+    w.show();
+    Preferences& preferences = Preferences::instance();
+    const QFont questionFont = preferences.getQuestionFont();
+    const QFont answerFont = preferences.getAnswerFont();
+    const QFont picked(QStringLiteral("Sans"), answerFont.pointSize() + 7);
+
+    bool opened = false;
+    bool sawPickedFont = false;
+    ArithmoTest::answerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<PreferencesDialog*>(modal);
+        auto* sample = modal->findChild<QLineEdit*>("answerFontLineEdit");
+        auto* change = modal->findChild<QPushButton*>("answerFontButton");
+        auto* buttons = modal->findChild<QDialogButtonBox*>();
+        opened = dialog && !dialog->parentWidget() && sample && change && buttons;
+        if (!opened) {
+            modal->close();
+            return;
+        }
+        // Pick another answer font, then throw it away.
+        answerNested<QFontDialog>([&](QFontDialog* fontDialog) {
+            fontDialog->setCurrentFont(picked);
+            fontDialog->accept();
+        });
+        change->click();
+        sawPickedFont = sample->font().pointSize() == picked.pointSize();
+        buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    w.action("actionPreferences")->trigger();
+    QVERIFY(opened);
+    QVERIFY(sawPickedFont);
+    QCOMPARE(preferences.getQuestionFont(), questionFont);
+    QCOMPARE(preferences.getAnswerFont(), answerFont);
+    QCOMPARE(w.answerField->font(), answerFont);
+    QCOMPARE(liveTopLevels<PreferencesDialog>(), 0);
+}
+
+void TestMainWindow::eachContentsOpensAHelpWindow()
+{
+    QList<QPointer<HelpDialog>> helpWindows;
+    {
+        Window w;
+        w.show();
+        w.action("actionContents")->trigger();
+        w.action("actionContents")->trigger();
+        const auto children = w.window->findChildren<HelpDialog*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(children.size(), 2);
+        QVERIFY(children[0] != children[1]);
+        for (HelpDialog* help : children) {
+            QVERIFY(help->isVisible());
+            QVERIFY(!help->isModal());
+            QVERIFY(help->isWindow());
+            helpWindows << help;
+        }
+        // Closing one keeps it for later; nothing else goes with it.
+        children[0]->close();
+        QCOMPARE(w.window->findChildren<HelpDialog*>(Qt::FindDirectChildrenOnly).size(), 2);
+        QVERIFY(children[1]->isVisible());
+    }
+    for (const QPointer<HelpDialog>& help : helpWindows)
+        QVERIFY(!help);
+}
+
+void TestMainWindow::aboutBoxes_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("about") << "actionAbout"
+                           << "About Arithmo";
+    QTest::newRow("about qt") << "actionAbout_Qt"
+                              << "About Qt";
+}
+
+void TestMainWindow::aboutBoxes()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+
+    Window w;
+    w.show();
+    QPointer<QWidget> boxParent;
+    ArithmoTest::SeenMessageBox seen;
+    ArithmoTest::answerNextModal([&](QWidget* modal) {
+        boxParent = modal->parentWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        ++seen.count;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        box->buttons().first()->click();
+    });
+    w.action(action)->trigger();
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.title, title);
+    QCOMPARE(boxParent.data(), w.window.get());
+    if (action == QLatin1String("actionAbout")) {
+        // The name, a blank line, two lines of credits, a blank line, the terms.
+        const QStringList lines = seen.text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines[0], QStringLiteral("Arithmo v0.9.0"));
+        QVERIFY(lines[1].isEmpty() && lines[4].isEmpty());
+        QVERIFY(!lines[2].isEmpty() && !lines[3].isEmpty());
+        QVERIFY(lines[5].contains("GNU General Public License"));
+    }
+}
+
+void TestMainWindow::exitClosesAndStoresTheGeometry()
+{
+    {
+        Window w;
+        w.show();
+        w.window->resize(700, 500);
+        w.window->move(30, 40);
+        // An open manual does not keep the program running.
+        w.action("actionContents")->trigger();
+        QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QTimer::singleShot(0, w.action("actionExit"), &QAction::trigger);
+        // Only a net for a failure: the event loop ends by itself when its one window closes.
+        QTimer net;
+        net.setSingleShot(true);
+        connect(&net, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        net.start(60000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(net.isActive());
+        QCOMPARE(lastWindowClosed.count(), 1);
+        QVERIFY(!w.window->isVisible());
+    }
+    QSettings settings;
+    QCOMPARE(settings.value("size").toSize(), QSize(700, 500));
+    QCOMPARE(settings.value("pos").toPoint(), QPoint(30, 40));
+}
+
+ARITHMO_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,73 @@
+#ifndef ARITHMO_TESTS_LOCALETEXT_H
+#define ARITHMO_TESTS_LOCALETEXT_H
+
+// Number texts of the module suites, written in C notation ("-1,234.5") and turned into what a
+// user of the system locale types or sees.
+
+#include "bigfixedpoint.h"
+
+#include <QLocale>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace LocaleText {
+
+// As typed into the answer field: the locale's decimal point and group separator, an ASCII '-'.
+inline QString typed(const QString& c)
+{
+    const QLocale locale = QLocale::system();
+    QString out;
+    for (QChar ch : c) {
+        if (ch == QLatin1Char('.'))
+            out += locale.decimalPoint();
+        else if (ch == QLatin1Char(','))
+            out += locale.groupSeparator();
+        else
+            out += ch;
+    }
+    return out;
+}
+
+// The same with the locale's own negative sign, as the settings fields and toString() write it.
+// Works on whole questions and solutions too: a '-' before a space is the subtraction operator.
+inline QString written(const QString& c)
+{
+    const QString text = typed(c);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool operatorSign = i + 1 < text.size() && text[i + 1] == QLatin1Char(' ');
+        if (text[i] == QLatin1Char('-') && !operatorSign)
+            out += QLocale::system().negativeSign();
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+inline BigFixedPoint number(const QString& c)
+{
+    return BigFixedPoint(written(c));
+}
+
+// What toString() shows for the number written in C notation, places included.
+inline QString shown(const QString& c)
+{
+    return number(c).toString();
+}
+
+// keyClicks() only knows ASCII; the locale's signs may be other characters.
+inline void typeInto(QWidget* widget, const QString& text)
+{
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(widget, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
+    }
+}
+
+} // namespace LocaleText
+
+#endif

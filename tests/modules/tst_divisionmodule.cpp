@@ -1,0 +1,521 @@
+#include "arithmotest.h"
+#include "divisionmodule.h"
+#include "divisorsearch.h"
+#include "localetext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressDialog>
+#include <QSettings>
+
+#include <limits>
+#include <set>
+
+using namespace LocaleText;
+
+namespace {
+
+using Values = std::vector<qint64>;
+
+const char* const rangeFields[] = {"minNumberLineEdit", "maxNumberLineEdit", "secondMinLineEdit",
+                                   "secondMaxLineEdit"};
+
+template <class Widget>
+Widget* child(DivisionModule& module, const char* name)
+{
+    return module.getConfigFrame()->findChild<Widget*>(QLatin1String(name));
+}
+
+QLineEdit* field(DivisionModule& module, const char* name)
+{
+    return child<QLineEdit>(module, name);
+}
+
+QStringList fieldTexts(DivisionModule& module)
+{
+    QStringList texts;
+    for (const char* name : rangeFields)
+        texts << field(module, name)->text();
+    return texts;
+}
+
+QStringList moduleKeys()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("divisionmodule"));
+    return settings.allKeys();
+}
+
+QString stored(const QString& key)
+{
+    return QSettings().value(QStringLiteral("divisionmodule/") + key).toString();
+}
+
+// A whole number as the integers-only questions show it: grouped, in the locale's notation.
+QString grouped(qint64 value)
+{
+    return QLocale::system().toString(value);
+}
+
+struct Quotient {
+    qint64 first;
+    qint64 second;
+    qint64 result;
+};
+
+// Reads "first / second = result" of an integers-only solution.
+Quotient parseIntegerSolution(const QString& solution)
+{
+    const QLocale locale = QLocale::system();
+    const QStringList sides = solution.split(QStringLiteral(" = "));
+    const QStringList operands = sides.value(0).split(QStringLiteral(" / "));
+    if (sides.size() != 2 || operands.size() != 2)
+        qFatal("unexpected solution text");
+    return {locale.toLongLong(operands[0]), locale.toLongLong(operands[1]),
+            locale.toLongLong(sides[1])};
+}
+
+// Restores the trial limit when a test ends, also a failing one.
+class TrialLimit
+{
+public:
+    explicit TrialLimit(quint64 limit) : previous(DivisorSearch::setTrialLimit(limit)) {}
+    ~TrialLimit() { DivisorSearch::setTrialLimit(previous); }
+
+private:
+    quint64 previous;
+};
+
+void setIntegerRanges(DivisionModule& module, qint64 firstMin, qint64 firstMax, qint64 lastMin,
+                      qint64 lastMax)
+{
+    module.setConfig(firstMin, firstMax, lastMin, lastMax, false, true, 0, false);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Values)
+
+class TestDivisionModule : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ArithmoTest::clearSettings();
+        BigFixedPoint::setRoundingMode(BigFixedPoint::Truncate);
+    }
+
+    void decimalQuestions_data();
+    void decimalQuestions();
+    void largestNumberFirst();
+    void zeroNeverDivides();
+    void integerQuestions_data();
+    void integerQuestions();
+    void integerAnswersArePlainDigits_data();
+    void integerAnswersArePlainDigits();
+    void rareFirstNumbersStillGiveQuestions_data();
+    void rareFirstNumbersStillGiveQuestions();
+    void cancelEndsALongSearch();
+    void formRefusesBadRanges_data();
+    void formRefusesBadRanges();
+    void formAdoptsIntegersOnly();
+    void tickingIntegersOnlyConvertsTheRanges();
+    void settingsKeepTheirModesFormat();
+    void unusableStoreFallsBackToDefaults_data();
+    void unusableStoreFallsBackToDefaults();
+};
+
+void TestDivisionModule::decimalQuestions_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<bool>("round");
+    QTest::addColumn<QString>("shownFirst");
+    QTest::addColumn<QString>("shownSecond");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("7 / 2, truncated") << "7" << "2" << 0 << false << "7" << "2" << "3";
+    QTest::newRow("7 / 2, rounded") << "7" << "2" << 0 << true << "7" << "2" << "4";
+    QTest::newRow("-7 / 2, rounded away from 0") << "-7" << "2" << 0 << true << "-7" << "2"
+                                                 << "-4";
+    QTest::newRow("1.75 / 3, 2 places, truncated")
+        << "1.75" << "3" << 2 << false << "1.75" << "3.00" << "0.58";
+    QTest::newRow("1.75 / 3, 2 places, rounded")
+        << "1.75" << "3" << 2 << true << "1.75" << "3.00" << "0.58";
+    QTest::newRow("1,000 / 0.5") << "1,000" << "0.5" << 1 << false << "1,000.0" << "0.5"
+                                 << "2,000.0";
+}
+
+void TestDivisionModule::decimalQuestions()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, places);
+    QFETCH(bool, round);
+    QFETCH(QString, shownFirst);
+    QFETCH(QString, shownSecond);
+    QFETCH(QString, answer);
+
+    DivisionModule module(nullptr);
+    module.setConfig(number(first), number(first), number(second), number(second), false, false,
+                     places, round);
+    QCOMPARE(module.newQuestion(), shown(shownFirst) + QStringLiteral("\n/ ") + shown(shownSecond));
+    QVERIFY(module.checkAnswer(typed(answer)));
+    // The solution shows each number with its own places.
+    QCOMPARE(module.getSolution(), QStringLiteral("%1 / %2 = %3")
+                                       .arg(shown(first), shown(second), shown(answer)));
+}
+
+void TestDivisionModule::largestNumberFirst()
+{
+    DivisionModule module(nullptr);
+    module.setConfig(number("3"), number("3"), number("8"), number("8"), true, false, 0, false);
+    QCOMPARE(module.newQuestion(), QStringLiteral("8\n/ 3"));
+    QCOMPARE(module.getSolution(), QStringLiteral("8 / 3 = 2"));
+
+    // Turning the numbers round would divide by 0.
+    module.setConfig(number("0"), number("0"), number("8"), number("8"), true, false, 0, false);
+    QCOMPARE(module.newQuestion(), QStringLiteral("0\n/ 8"));
+
+    module.setConfig(number("3"), number("3"), number("8"), number("8"), false, false, 0, false);
+    QCOMPARE(module.newQuestion(), QStringLiteral("3\n/ 8"));
+}
+
+void TestDivisionModule::zeroNeverDivides()
+{
+    DivisionModule module(nullptr);
+    module.setConfig(number("5"), number("5"), number("-1"), number("1"), false, false, 0, false);
+    std::set<QString> divisors;
+    for (int i = 0; i < 200; ++i) {
+        module.newQuestion();
+        const QString solution = module.getSolution();
+        divisors.insert(solution.section(QStringLiteral(" / "), 1).section(QLatin1Char(' '), 0, 0));
+    }
+    QCOMPARE(divisors, (std::set<QString>{shown("-1"), shown("1")}));
+}
+
+void TestDivisionModule::integerQuestions_data()
+{
+    QTest::addColumn<qint64>("firstMin");
+    QTest::addColumn<qint64>("firstMax");
+    QTest::addColumn<qint64>("lastMin");
+    QTest::addColumn<qint64>("lastMax");
+    QTest::addColumn<Values>("divisors"); // every one offered, for a single first number
+
+    QTest::newRow("12 by 2..6") << 12LL << 12LL << 2LL << 6LL << Values{2, 6, 3, 4};
+    QTest::newRow("60 by -10..-2") << 60LL << 60LL << -10LL << -2LL
+                                   << Values{-10, -6, -5, -4, -3, -2, -1};
+    QTest::newRow("7 by 1..1") << 7LL << 7LL << 1LL << 1LL << Values{1, 7};
+    QTest::newRow("defaults") << 2LL << 100LL << 2LL << 100LL << Values{};
+    QTest::newRow("around zero") << -20LL << 20LL << -3LL << 3LL << Values{};
+}
+
+void TestDivisionModule::integerQuestions()
+{
+    QFETCH(qint64, firstMin);
+    QFETCH(qint64, firstMax);
+    QFETCH(qint64, lastMin);
+    QFETCH(qint64, lastMax);
+    QFETCH(Values, divisors);
+
+    DivisionModule module(nullptr);
+    setIntegerRanges(module, firstMin, firstMax, lastMin, lastMax);
+    std::set<qint64> seen;
+    for (int i = 0; i < 400; ++i) {
+        const QString question = module.newQuestion();
+        const Quotient q = parseIntegerSolution(module.getSolution());
+        QCOMPARE(question, grouped(q.first) + QStringLiteral("\n/") + grouped(q.second));
+        QCOMPARE(module.getSolution(), QStringLiteral("%1 / %2 = %3")
+                                           .arg(grouped(q.first), grouped(q.second),
+                                                grouped(q.result)));
+        QVERIFY(q.first >= firstMin && q.first <= firstMax);
+        QVERIFY(q.second != 0);
+        QCOMPARE(q.second * q.result, q.first);
+        QVERIFY(module.checkAnswer(QString::number(q.result)));
+        QVERIFY(!module.checkAnswer(QString::number(q.result + 1)));
+        seen.insert(q.second);
+    }
+    if (!divisors.empty())
+        QCOMPARE(seen, std::set<qint64>(divisors.begin(), divisors.end()));
+}
+
+void TestDivisionModule::integerAnswersArePlainDigits_data()
+{
+    QTest::addColumn<qint64>("first"); // divided by -1
+    QTest::addColumn<QString>("answer"); // C notation, typed in the locale's
+    QTest::addColumn<bool>("correct");
+
+    QTest::newRow("plain") << 1234LL << "-1234" << true;
+    QTest::newRow("grouped reads as 0") << 1234LL << "-1,234" << false;
+    QTest::newRow("with a point") << 1234LL << "-1234.0" << false;
+    QTest::newRow("unreadable reads as 0, right for 0") << 0LL << "abc" << true;
+}
+
+void TestDivisionModule::integerAnswersArePlainDigits()
+{
+    QFETCH(qint64, first);
+    QFETCH(QString, answer);
+    QFETCH(bool, correct);
+
+    DivisionModule module(nullptr);
+    setIntegerRanges(module, first, first, -1, -1);
+    module.newQuestion();
+    QCOMPARE(parseIntegerSolution(module.getSolution()).second, -1);
+    QCOMPARE(module.checkAnswer(typed(answer)), correct);
+}
+
+void TestDivisionModule::rareFirstNumbersStillGiveQuestions_data()
+{
+    QTest::addColumn<qint64>("firstMin");
+    QTest::addColumn<qint64>("firstMax");
+    QTest::addColumn<qint64>("lastMin");
+    QTest::addColumn<qint64>("lastMax");
+    QTest::addColumn<Values>("firstNumbers"); // all that qualify
+
+    // Redrawing would need about 10^17 and 10^16 draws per question.
+    QTest::newRow("divisor at the top root")
+        << 1LL << 1000000000000000000LL << 1000000000LL << 1000000000LL
+        // Near 10^18 the root in double precision rounds up: 999999998 * 10^9 has candidates
+        // up to 10^9, and 10^18 - 1 the candidate one past it.
+        << Values{999999998000000000LL, 999999999000000000LL, 999999999999999999LL,
+                  1000000000000000000LL};
+    QTest::newRow("divisors the size of the numbers")
+        << 1LL << 1000000000000000000LL << -1000000000000000000LL << -999999999999999997LL
+        << Values{999999999999999996LL, 999999999999999997LL, 999999999999999998LL,
+                  999999999999999999LL, 1000000000000000000LL};
+}
+
+void TestDivisionModule::rareFirstNumbersStillGiveQuestions()
+{
+    QFETCH(qint64, firstMin);
+    QFETCH(qint64, firstMax);
+    QFETCH(qint64, lastMin);
+    QFETCH(qint64, lastMax);
+    QFETCH(Values, firstNumbers);
+
+    QVERIFY(DivisionModule::hasDivisors(firstMin, firstMax, lastMin, lastMax));
+    DivisionModule module(nullptr);
+    setIntegerRanges(module, firstMin, firstMax, lastMin, lastMax);
+    std::set<qint64> seen;
+    for (int i = 0; i < 60; ++i) {
+        module.newQuestion();
+        const Quotient q = parseIntegerSolution(module.getSolution());
+        QCOMPARE(q.second * q.result, q.first);
+        seen.insert(q.first);
+    }
+    QCOMPARE(seen, std::set<qint64>(firstNumbers.begin(), firstNumbers.end()));
+}
+
+void TestDivisionModule::cancelEndsALongSearch()
+{
+    // Trial division over 2^62 candidates: only Cancel ends it.
+    const TrialLimit trialAlways(std::numeric_limits<quint64>::max());
+    const qint64 n = 4611686014132420609LL; // (2^31 - 1)^2
+    const auto cancel = [](QWidget* modal) {
+        auto* dialog = qobject_cast<QProgressDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->labelText(), QStringLiteral("Finding divisors, please wait..."));
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        dialog->cancel();
+    };
+
+    DivisionModule module(nullptr);
+    ArithmoTest::answerNextModal(cancel);
+    // The first candidate, -n, is found at once; the next, -(2^31 - 1), never.
+    QCOMPARE(module.findDivisors(n, -n, 3037000499LL)->toVector(), Values{-n});
+    QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
+
+    // A question goes on with what the cancelled search found.
+    ArithmoTest::answerNextModal(cancel);
+    setIntegerRanges(module, n, n, -n, 3037000499LL);
+    QCOMPARE(module.newQuestion(), grouped(n) + QStringLiteral("\n/") + grouped(-n));
+    QVERIFY(module.checkAnswer(QStringLiteral("-1")));
+    QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
+}
+
+void TestDivisionModule::formRefusesBadRanges_data()
+{
+    QTest::addColumn<bool>("integersOnly");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("message");
+
+    const QString divisors =
+        QStringLiteral("Range of first number has no divisors within range of last number.");
+    const QString firstInverted =
+        QStringLiteral("Maximum of first number is smaller than the minimum.");
+    const QString lastInverted = QStringLiteral("Maximum of last number is smaller than the minimum.");
+
+    QTest::newRow("1 by 1") << true << QStringList{"1", "1", "1", "1"} << divisors;
+    QTest::newRow("a prime") << true << QStringList{"13", "13", "2", "10"} << divisors;
+    QTest::newRow("second minimum above the roots")
+        << true << QStringList{"2", "1,000,000", "1,001", "5,000"} << divisors;
+    QTest::newRow("first inverted") << true << QStringList{"10", "9", "2", "100"}
+                                    << firstInverted;
+    QTest::newRow("last inverted") << true << QStringList{"2", "100", "5", "4"} << lastInverted;
+    QTest::newRow("both inverted") << true << QStringList{"10", "9", "5", "4"} << firstInverted;
+    QTest::newRow("decimal, both inverted")
+        << false << QStringList{"10", "9.5", "5", "4"} << firstInverted;
+    QTest::newRow("decimal, dividing by zero only")
+        << false << QStringList{"2", "100", "0", "0.0"}
+        << "The range of the last number holds only zero, and no number can be divided by zero.";
+    QTest::newRow("lone minus sign")
+        << false << QStringList{"2", "100", "-", "100"}
+        << "Every range needs a complete number: a minus sign alone is not one.";
+}
+
+void TestDivisionModule::formRefusesBadRanges()
+{
+    QFETCH(bool, integersOnly);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, message);
+
+    DivisionModule module(nullptr);
+    child<QCheckBox>(module, "integerResultCheckBox")->setChecked(integersOnly);
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* edit = field(module, rangeFields[i]);
+        edit->clear();
+        // Typed, so the validator has its say.
+        typeInto(edit, written(fields[i]));
+        QCOMPARE(edit->text(), written(fields[i]));
+    }
+
+    ArithmoTest::SeenMessageBox seen;
+    ArithmoTest::acceptNextMessageBox(&seen);
+    QVERIFY(!module.applyConfig());
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.title, QStringLiteral("Range Validation Error"));
+    QCOMPARE(seen.text, message);
+    QVERIFY(moduleKeys().isEmpty());
+}
+
+void TestDivisionModule::formAdoptsIntegersOnly()
+{
+    DivisionModule module(nullptr);
+    child<QCheckBox>(module, "integerResultCheckBox")->setChecked(true);
+    const QStringList texts{"60", "60", "-10", "-2"};
+    for (int i = 0; i < 4; ++i)
+        field(module, rangeFields[i])->setText(texts[i]);
+    QVERIFY(module.applyConfig());
+    QCOMPARE(stored(QStringLiteral("integersonly")), QStringLiteral("true"));
+    QCOMPARE(stored(QStringLiteral("lastmin")), QStringLiteral("-10"));
+
+    std::set<qint64> seen;
+    for (int i = 0; i < 200; ++i) {
+        module.newQuestion();
+        seen.insert(parseIntegerSolution(module.getSolution()).second);
+    }
+    QCOMPARE(seen, (std::set<qint64>{-10, -6, -5, -4, -3, -2, -1}));
+
+    // Applying again without a change writes nothing.
+    const QStringList keys = moduleKeys();
+    QSettings().remove(QStringLiteral("divisionmodule/lastmin"));
+    QVERIFY(module.applyConfig());
+    QCOMPARE(moduleKeys().size(), keys.size() - 1);
+}
+
+void TestDivisionModule::tickingIntegersOnlyConvertsTheRanges()
+{
+    DivisionModule module(nullptr);
+    const QStringList before{written("2.5"), typed("1,000"), written("-7"), QString()};
+    for (int i = 0; i < 4; ++i)
+        field(module, rangeFields[i])->setText(before[i]);
+    auto* box = child<QCheckBox>(module, "integerResultCheckBox");
+    QWidget* decimalOnly[] = {child<QLineEdit>(module, "decimalPlacesLineEdit"),
+                              child<QComboBox>(module, "roundingComboBox"),
+                              child<QCheckBox>(module, "largestNumberFirstCheckBox")};
+    const QValidator* validator = field(module, "minNumberLineEdit")->validator();
+    QString huge = QStringLiteral("99999999999999999999");
+    int pos = 0;
+
+    box->setChecked(true);
+    QCOMPARE(fieldTexts(module), (QStringList{"1000000000000", "1000", "-7", "0"}));
+    for (QWidget* widget : decimalOnly)
+        QVERIFY(!widget->isEnabled());
+    QCOMPARE(validator->validate(huge, pos), QValidator::Invalid);
+
+    box->setChecked(false);
+    QCOMPARE(fieldTexts(module), (QStringList{"1000000000000", "1000", "-7", "0"}));
+    for (QWidget* widget : decimalOnly)
+        QVERIFY(widget->isEnabled());
+    QCOMPARE(validator->validate(huge, pos), QValidator::Acceptable);
+    // The mode itself waits for the form to be applied.
+    QVERIFY(moduleKeys().isEmpty());
+}
+
+void TestDivisionModule::settingsKeepTheirModesFormat()
+{
+    {
+        DivisionModule module(nullptr);
+        setIntegerRanges(module, -5, 1000000, 2, 100);
+        QCOMPARE(stored(QStringLiteral("firstmin")), QStringLiteral("-5"));
+        QCOMPARE(stored(QStringLiteral("firstmax")), QStringLiteral("1000000"));
+        // Unchanged bounds are not written.
+        QVERIFY(!moduleKeys().contains(QStringLiteral("lastmax")));
+    }
+    {
+        DivisionModule module(nullptr);
+        QVERIFY(child<QCheckBox>(module, "integerResultCheckBox")->isChecked());
+        QCOMPARE(fieldTexts(module), (QStringList{"-5", "1000000", "2", "100"}));
+        // Back to decimals with a first minimum of 0: written, although the decimal bound was
+        // never set, since the store held -5 for it.
+        module.setConfig(number("0"), number("1,000,000"), number("2"), number("100"), false,
+                         false, 0, false);
+        QCOMPARE(stored(QStringLiteral("firstmin")), QStringLiteral("0"));
+    }
+    DivisionModule module(nullptr);
+    QVERIFY(!child<QCheckBox>(module, "integerResultCheckBox")->isChecked());
+    QCOMPARE(fieldTexts(module), (QStringList{"0", shown("1,000,000"), "2", "100"}));
+}
+
+void TestDivisionModule::unusableStoreFallsBackToDefaults_data()
+{
+    QTest::addColumn<QStringList>("store"); // key, value, key, value ...
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("places");
+
+    QTest::newRow("unreadable and overflowing")
+        << QStringList{"integersonly", "true", "firstmin", "abc", "firstmax",
+                       "99999999999999999999"}
+        << QStringList{"2", "100", "2", "100"} << "0";
+    QTest::newRow("inverted") << QStringList{"integersonly", "true", "firstmin", "10",
+                                             "firstmax", "9", "lastmin", "3", "lastmax", "7"}
+                              << QStringList{"2", "100", "2", "100"} << "0";
+    QTest::newRow("no divisors") << QStringList{"integersonly", "true", "firstmin", "13",
+                                                "firstmax", "13", "lastmin", "2", "lastmax", "10"}
+                                 << QStringList{"2", "100", "2", "100"} << "0";
+    QTest::newRow("divisor range of zero only")
+        << QStringList{"firstmin", "5", "lastmin", "0", "lastmax", "0"}
+        << QStringList{"5", "100", "2", "100"} << "0";
+    QTest::newRow("negative places") << QStringList{"decimalplaces", "-3"}
+                                     << QStringList{"2", "100", "2", "100"} << "0";
+    QTest::newRow("too many places") << QStringList{"decimalplaces", "500"}
+                                     << QStringList{"2", "100", "2", "100"} << "0";
+}
+
+void TestDivisionModule::unusableStoreFallsBackToDefaults()
+{
+    QFETCH(QStringList, store);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, places);
+
+    {
+        QSettings settings;
+        for (int i = 0; i + 1 < store.size(); i += 2)
+            settings.setValue(QStringLiteral("divisionmodule/") + store[i], store[i + 1]);
+    }
+    DivisionModule module(nullptr);
+    QCOMPARE(fieldTexts(module), fields);
+    QCOMPARE(child<QLineEdit>(module, "decimalPlacesLineEdit")->text(), places);
+    for (int i = 0; i < 20; ++i) {
+        module.newQuestion();
+        QVERIFY(!module.getSolution().isEmpty());
+    }
+}
+
+ARITHMO_TEST_MAIN(TestDivisionModule)
+#include "tst_divisionmodule.moc"
