@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStatusTipEvent>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
@@ -64,6 +65,15 @@ void MainWindow::preferencesChanged()
     const QFont font = Preferences::instance().getAnswerFont();
     if (font != ui->lineEdit->font())
         ui->lineEdit->setFont(font);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // Moving through a menu sends each entry's status tip, an empty one for every action here,
+    // which would wipe the score line off the status bar until the next answer.
+    if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty())
+        return true;
+    return QMainWindow::event(event);
 }
 
 void MainWindow::on_tabWidget_currentChanged(int index)

@@ -47,6 +47,9 @@ public slots:
     void on_actionPreferences_triggered();
     void on_actionAbout_Qt_triggered();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     bool isValidAnswerText(const QString& text);
     void readSettings();

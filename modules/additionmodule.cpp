@@ -2,7 +2,8 @@
 
 #include "additionconfigframe.h"
 
-namespace {
+namespace
+{
 
 const TwoOperandKind addition{
     "additionmodule", false, '+',

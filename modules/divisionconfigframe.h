@@ -5,7 +5,8 @@
 
 #include <optional>
 
-namespace Ui {
+namespace Ui
+{
 class DivisionConfigFrame;
 }
 

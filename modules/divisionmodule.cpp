@@ -15,7 +15,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+namespace
+{
 
 const QString group = QStringLiteral("divisionmodule");
 
@@ -67,8 +68,8 @@ DivisionModule::DivisionModule(MainWindow* mainWindow) : ModuleBase(mainWindow)
                 lastMaxInt = 100;
             }
         } else {
-            settings.range(QStringLiteral("firstmin"), QStringLiteral("firstmax"), 2, 100,
-                           firstMin, firstMax);
+            settings.range(QStringLiteral("firstmin"), QStringLiteral("firstmax"), 2, 100, firstMin,
+                           firstMax);
             settings.range(QStringLiteral("lastmin"), QStringLiteral("lastmax"), 2, 100, lastMin,
                            lastMax);
             if (lastMin == BigFixedPoint() && lastMax == BigFixedPoint()) {
@@ -83,10 +84,9 @@ DivisionModule::DivisionModule(MainWindow* mainWindow) : ModuleBase(mainWindow)
     configFrame = std::make_unique<DivisionConfigFrame>();
     configFrame->setModule(this);
     if (integersOnly) {
-        configFrame->setRanges(QStringLiteral("%L1").arg(firstMinInt),
-                               QStringLiteral("%L1").arg(firstMaxInt),
-                               QStringLiteral("%L1").arg(lastMinInt),
-                               QStringLiteral("%L1").arg(lastMaxInt));
+        configFrame->setRanges(
+            QStringLiteral("%L1").arg(firstMinInt), QStringLiteral("%L1").arg(firstMaxInt),
+            QStringLiteral("%L1").arg(lastMinInt), QStringLiteral("%L1").arg(lastMaxInt));
     } else {
         configFrame->setRanges(firstMin.toString(), firstMax.toString(), lastMin.toString(),
                                lastMax.toString());
@@ -126,8 +126,8 @@ QString DivisionModule::newDecimalQuestion()
         std::swap(first, second);
 
     BigFixedPoint dividend = first;
-    dividend.setDecimalPlaces(decimalPlaces + second.getDecimalPlaces() +
-                              first.getDecimalPlaces() + 1);
+    dividend.setDecimalPlaces(decimalPlaces + second.getDecimalPlaces() + first.getDecimalPlaces() +
+                              1);
     result = dividend / second;
     result.setDecimalPlaces(decimalPlaces);
 
@@ -154,7 +154,7 @@ QString DivisionModule::newIntegerQuestion()
             // which gives each the same chance redrawing would.
             if (!pool)
                 pool = std::make_unique<DivisorSearch::FirstNumberPool>(firstMinInt, firstMaxInt,
-                                                                       lastMinInt, lastMaxInt);
+                                                                        lastMinInt, lastMaxInt);
             SearchProgress progress(configFrame.get());
             n = pool->draw(genFirst->engine, &progress);
         }
@@ -235,14 +235,13 @@ void DivisionModule::setConfig(qint64 firstMin, qint64 firstMax, qint64 lastMin,
     }
 }
 
-bool DivisionModule::hasDivisors(qint64 firstMin, qint64 firstMax, qint64 lastMin,
-                                 qint64 lastMax)
+bool DivisionModule::hasDivisors(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax)
 {
     return DivisorSearch::anyFirstNumberHasDivisor(firstMin, firstMax, lastMin, lastMax);
 }
 
-std::unique_ptr<DivisorSearch::DivisorList>
-DivisionModule::findDivisors(qint64 n, qint64 lastMin, qint64 lastMax)
+std::unique_ptr<DivisorSearch::DivisorList> DivisionModule::findDivisors(qint64 n, qint64 lastMin,
+                                                                         qint64 lastMax)
 {
     SearchProgress progress(configFrame.get());
     return std::make_unique<DivisorSearch::DivisorList>(
@@ -254,6 +253,6 @@ void DivisionModule::resetGenFirst()
     genFirst.reset();
     pool.reset();
     const auto [low, high] = std::minmax(firstMinInt, firstMaxInt);
-    genFirst = std::make_unique<FirstNumberGenerator>(
-        low, high, quint32(QDateTime::currentMSecsSinceEpoch()));
+    genFirst = std::make_unique<FirstNumberGenerator>(low, high,
+                                                      quint32(QDateTime::currentMSecsSinceEpoch()));
 }

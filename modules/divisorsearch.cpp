@@ -9,17 +9,30 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <utility>
 
-namespace DivisorSearch {
-namespace {
+namespace DivisorSearch
+{
+namespace
+{
 
 using u128 = unsigned __int128;
 
 constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
 
-// Below this many candidates a remainder per candidate beats factoring (see bench/modules).
-quint64 trialLimit = 384;
+// Set by tests to force one way of searching.
+std::optional<quint64> trialLimitOverride;
+
+// Up to this many candidates a remainder per candidate beats factoring n, whose cost grows with
+// its size (measured with bench/modules).
+quint64 trialLimit(quint64 n)
+{
+    if (trialLimitOverride)
+        return *trialLimitOverride;
+    const int bits = std::bit_width(n);
+    return bits <= 24 ? 192 : bits <= 48 ? 896 : 3072;
+}
 
 // --- Factoring: Miller-Rabin with a base set that is exact below 2^64, Pollard-Brent for the
 // rest, both in Montgomery form so that no 128-bit division is needed per step.
@@ -71,11 +84,10 @@ private:
     quint64 rSquared;
 };
 
-constexpr quint64 smallPrimes[] = {3,   5,   7,   11,  13,  17,  19,  23,  29,  31,  37,
-                                   41,  43,  47,  53,  59,  61,  67,  71,  73,  79,  83,
-                                   89,  97,  101, 103, 107, 109, 113, 127, 131, 137, 139,
-                                   149, 151, 157, 163, 167, 173, 179, 181, 191, 193, 197,
-                                   199, 211, 223, 227, 229, 233, 239, 241, 251};
+constexpr quint64 smallPrimes[] = {
+    3,   5,   7,   11,  13,  17,  19,  23,  29,  31,  37,  41,  43,  47,  53,  59,  61,  67,
+    71,  73,  79,  83,  89,  97,  101, 103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 157,
+    163, 167, 173, 179, 181, 191, 193, 197, 199, 211, 223, 227, 229, 233, 239, 241, 251};
 // Every composite below this has a prime factor of the table.
 constexpr quint64 smallPrimesCover = 257 * 257;
 
@@ -285,7 +297,7 @@ bool qualifies(qint64 n, const Rule& rule)
         return true;
     const quint64 count = (positive ? quint64(positiveHigh - positiveLow) + 1 : 0) +
                           (negative ? negativeHigh - negativeLow + 1 : 0);
-    if (count <= trialLimit) {
+    if (count <= trialLimit(quint64(n))) {
         if (positive) {
             for (qint64 j = positiveLow; j <= positiveHigh; ++j) {
                 if (n % j == 0)
@@ -382,8 +394,8 @@ public:
                 break;
             case Growing:
                 if (cursor <= growing.second) {
-                    const quint64 start = std::max(
-                        fixedLow, firstWithRootBound(qint64(cursor) - reach));
+                    const quint64 start =
+                        std::max(fixedLow, firstWithRootBound(qint64(cursor) - reach));
                     if (start <= high) {
                         block = {cursor, cursor, (start - 1) / cursor, high / cursor};
                         ++cursor;
@@ -402,6 +414,18 @@ public:
                 return false;
             }
         }
+    }
+
+    // Where the walk stands; seek() returns a walk over the same ranges there.
+    struct Position {
+        int phase;
+        quint64 cursor;
+    };
+    Position position() const { return {phase, cursor}; }
+    void seek(Position at)
+    {
+        phase = Phase(at.phase);
+        cursor = at.cursor;
     }
 
     // Rough share of the walk done, for progress reports.
@@ -535,6 +559,52 @@ DivisorList factoredCandidates(qint64 n, qint64 lastMin, qint64 end)
     return list;
 }
 
+// The candidates lastMin..end of n >= 1 tried one by one.
+DivisorList scannedCandidates(qint64 n, qint64 lastMin, qint64 end, Monitor* monitor)
+{
+    DivisorList list;
+    const double total = double(quint64(end) - quint64(lastMin)) + 1;
+    // Tries from..to in ascending order; false when asked to stop. Short searches never ask:
+    // asking looks at the clock.
+    const auto tryAll = [&](qint64 from, qint64 to, auto tryOne) {
+        for (qint64 j = from;;) {
+            const qint64 chunkEnd =
+                quint64(to) - quint64(j) < monitorInterval ? to : j + qint64(monitorInterval) - 1;
+            for (; j <= chunkEnd; ++j)
+                tryOne(j);
+            if (chunkEnd == to)
+                return true;
+            if (monitor && monitor->stopRequested(double(quint64(j) - quint64(lastMin)) / total))
+                return false;
+        }
+    };
+    // Negative candidates, then positive ones: zero is skipped without a test per candidate,
+    // and the positive ones divide unsigned, which is cheaper.
+    const qint64 negativeEnd = std::min<qint64>(end, -1);
+    if (lastMin <= negativeEnd && !tryAll(lastMin, negativeEnd, [&](qint64 j) {
+            if (n % j == 0) {
+                list.append(j);
+                const qint64 partner = n / j;
+                if (partner > end)
+                    list.append(partner);
+            }
+        }))
+        return list;
+    const qint64 positiveStart = std::max<qint64>(lastMin, 1);
+    if (positiveStart <= end) {
+        const quint64 dividend = quint64(n);
+        tryAll(positiveStart, end, [&](qint64 j) {
+            if (dividend % quint64(j) == 0) {
+                list.append(j);
+                const qint64 partner = qint64(dividend / quint64(j));
+                if (partner > end)
+                    list.append(partner);
+            }
+        });
+    }
+    return list;
+}
+
 } // namespace
 
 qint64 rootBound(qint64 n)
@@ -605,7 +675,7 @@ std::vector<qint64> DivisorList::toVector() const
     return all;
 }
 
-DivisorList trialCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor)
+DivisorList trialCandidates(qint64 n, qint64 lastMin, qint64 lastMax)
 {
     DivisorList list;
     if (n < 0)
@@ -613,27 +683,13 @@ DivisorList trialCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* m
     if (n == 0)
         return DivisorList::everyNonZero(lastMin, std::min<qint64>(0, lastMax) + 1);
     const qint64 end = std::min(rootBound(n), lastMax) + 1;
-    if (lastMin > end)
-        return list;
-    const double total = double(quint64(end) - quint64(lastMin)) + 1;
-    qint64 j = lastMin;
-    for (;;) {
-        const qint64 chunkEnd =
-            quint64(end) - quint64(j) < monitorInterval ? end : j + qint64(monitorInterval) - 1;
-        for (; j <= chunkEnd; ++j) {
-            if (j == 0)
-                continue;
-            if (n % j == 0) {
-                list.append(j);
-                const qint64 partner = n / j;
-                if (partner > end)
-                    list.append(partner);
-            }
+    for (qint64 j = lastMin; j <= end; ++j) {
+        if (j != 0 && n % j == 0) {
+            list.append(j);
+            const qint64 partner = n / j;
+            if (partner > end)
+                list.append(partner);
         }
-        // Short searches never ask: asking looks at the clock.
-        if (chunkEnd == end ||
-            (monitor && monitor->stopRequested(double(quint64(j) - quint64(lastMin)) / total)))
-            break;
     }
     return list;
 }
@@ -641,12 +697,12 @@ DivisorList trialCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* m
 DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor)
 {
     if (n <= 0)
-        return trialCandidates(n, lastMin, lastMax, monitor);
+        return trialCandidates(n, lastMin, lastMax);
     const qint64 end = std::min(rootBound(n), lastMax) + 1;
     if (lastMin > end)
         return DivisorList();
-    if (quint64(end) - quint64(lastMin) < trialLimit)
-        return trialCandidates(n, lastMin, lastMax, monitor);
+    if (quint64(end) - quint64(lastMin) < trialLimit(quint64(n)))
+        return scannedCandidates(n, lastMin, end, monitor);
     return factoredCandidates(n, lastMin, end);
 }
 
@@ -704,20 +760,24 @@ struct FirstNumberPool::State {
     bool byMembers = false;
     std::vector<qint64> members;
 
-    // Wide ranges: the blocks of (divisor, cofactor) pairs, with their running weights while
-    // they are few; otherwise walked again for each draw, up to walkedBlocks.
-    std::vector<Block> blocks;
-    std::vector<u128> runningWeight;
-    bool blocksKept = true;
-    quint64 walkedBlocks = 0;
+    // Wide ranges: the pairs of the block walk, numbered in walk order; total of them. The
+    // walk is resumed from the checkpoint before a pair to find it, so the checkpoints are
+    // thinned out to keep their number bounded.
+    struct Checkpoint {
+        BlockWalk::Position at;
+        u128 before; // pairs in the blocks before
+    };
+    std::vector<Checkpoint> checkpoints;
+    quint64 spacing = 1; // blocks from one checkpoint to the next
     u128 total = 0;
 
     void prepare(Monitor* monitor);
     qint64 pick(u128 position) const;
 };
 
-namespace {
-constexpr quint64 keptBlocksLimit = 1 << 16;
+namespace
+{
+constexpr std::size_t checkpointLimit = 1 << 16;
 constexpr qint64 membersLimit = 1 << 20;
 // Trying one first number costs about as much as walking this many blocks.
 constexpr quint64 memberCost = 64;
@@ -729,10 +789,8 @@ void FirstNumberPool::State::prepare(Monitor* monitor)
     partial = false;
     zero = firstMin <= 0 && firstMax >= 0 && rule.zeroQualifies();
     members.clear();
-    blocks.clear();
-    runningWeight.clear();
-    blocksKept = true;
-    walkedBlocks = 0;
+    checkpoints.clear();
+    spacing = 1;
     total = 0;
 
     const qint64 low = std::max<qint64>(firstMin, 1);
@@ -750,7 +808,7 @@ void FirstNumberPool::State::prepare(Monitor* monitor)
         if (zero)
             members.push_back(0);
         for (qint64 n = low;; ++n) {
-            if (monitor && (n - low) % 256 == 0 &&
+            if (monitor && (n - low) % 256 == 255 &&
                 monitor->stopRequested(double(n - low) / double(width)) && !members.empty()) {
                 partial = true;
                 return;
@@ -763,54 +821,42 @@ void FirstNumberPool::State::prepare(Monitor* monitor)
     }
 
     Block block;
-    for (quint64 step = 0; walk.next(block); ++step) {
-        if (monitor && step % monitorInterval == 0 && monitor->stopRequested(walk.done()) &&
-            (total > 0 || zero)) {
+    for (quint64 index = 0;; ++index) {
+        const BlockWalk::Position at = walk.position();
+        if (!walk.next(block))
+            return;
+        if (index % spacing == 0) {
+            checkpoints.push_back({at, total});
+            if (checkpoints.size() > checkpointLimit) {
+                std::size_t kept = 0;
+                for (std::size_t k = 0; k < checkpoints.size(); k += 2)
+                    checkpoints[kept++] = checkpoints[k];
+                checkpoints.resize(kept);
+                spacing *= 2;
+            }
+        }
+        total += block.weight();
+        if (monitor && index % monitorInterval == monitorInterval - 1 &&
+            monitor->stopRequested(walk.done()) && (total > 0 || zero)) {
             partial = true;
             return;
-        }
-        const u128 weight = block.weight();
-        if (weight == 0)
-            continue;
-        total += weight;
-        ++walkedBlocks;
-        if (blocksKept) {
-            if (blocks.size() < keptBlocksLimit) {
-                blocks.push_back(block);
-                runningWeight.push_back(total);
-            } else {
-                blocksKept = false;
-                blocks.clear();
-                runningWeight.clear();
-            }
         }
     }
 }
 
-// The product of the pair at `position` (below total) in walk order.
+// The product of the pair numbered `position` (below total).
 qint64 FirstNumberPool::State::pick(u128 position) const
 {
+    const auto after = std::upper_bound(
+        checkpoints.begin(), checkpoints.end(), position,
+        [](u128 value, const Checkpoint& checkpoint) { return value < checkpoint.before; });
+    const Checkpoint& from = *(after - 1);
+    BlockWalk walk(rule, std::max<qint64>(firstMin, 1), firstMax);
+    walk.seek(from.at);
+    u128 before = from.before;
     Block block{};
-    u128 before = 0;
-    if (blocksKept) {
-        const auto it = std::upper_bound(runningWeight.begin(), runningWeight.end(), position);
-        const std::size_t index = std::size_t(it - runningWeight.begin());
-        block = blocks[index];
-        before = runningWeight[index] - block.weight();
-    } else {
-        const qint64 low = std::max<qint64>(firstMin, 1);
-        BlockWalk walk(rule, low, firstMax);
-        quint64 seen = 0;
-        while (seen < walkedBlocks && walk.next(block)) {
-            const u128 weight = block.weight();
-            if (weight == 0)
-                continue;
-            ++seen;
-            if (position < before + weight)
-                break;
-            before += weight;
-        }
-    }
+    while (walk.next(block) && position >= before + block.weight())
+        before += block.weight();
     const u128 offset = position - before;
     const quint64 cofactors = block.kHigh - block.kLow;
     const quint64 m = block.mLow + quint64(offset / cofactors);
@@ -818,8 +864,7 @@ qint64 FirstNumberPool::State::pick(u128 position) const
     return qint64(m * k);
 }
 
-FirstNumberPool::FirstNumberPool(qint64 firstMin, qint64 firstMax, qint64 lastMin,
-                                 qint64 lastMax)
+FirstNumberPool::FirstNumberPool(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax)
     : state(std::make_unique<State>(Rule{lastMin, lastMax, 1}, firstMin, firstMax))
 {
 }
@@ -856,9 +901,9 @@ qint64 FirstNumberPool::draw(boost::random::mt19937& engine, Monitor* monitor)
     }
 }
 
-quint64 setTrialLimit(quint64 candidates)
+std::optional<quint64> setTrialLimit(std::optional<quint64> candidates)
 {
-    return std::exchange(trialLimit, candidates);
+    return std::exchange(trialLimitOverride, candidates);
 }
 
 } // namespace DivisorSearch

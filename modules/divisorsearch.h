@@ -6,12 +6,14 @@
 #include <boost/random/mersenne_twister.hpp>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Whole-number division questions: which second numbers a first number offers, which first
 // numbers offer any, and drawing among those. Signed 64-bit throughout; no widgets, so the
 // searches are reported to a Monitor.
-namespace DivisorSearch {
+namespace DivisorSearch
+{
 
 // Told how far a search has come (0 to 1); answers whether the user asked to stop it. Searches
 // call it every few thousand steps, never per step.
@@ -57,13 +59,13 @@ private:
 // The candidates of n for the second range lastMin..lastMax: the nonzero j from lastMin up to one
 // past the smaller of rootBound(n) and lastMax that divide n, each followed by its partner
 // n / j when that is above that last candidate. None for a negative n. Factors n instead of
-// trying every candidate when the candidates are many; a stop request ends a trial search
-// early with what it found.
+// trying every candidate when the candidates are many; a stop request ends a search that tries
+// them early, with what it found.
 DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor = nullptr);
 
-// The same list found the plain way: one remainder per candidate. The reference the fast way
-// is held to, and the faster way for short candidate ranges.
-DivisorList trialCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor = nullptr);
+// The same list found the plain way, one remainder for every candidate however many there
+// are: the reference the fast way is held to.
+DivisorList trialCandidates(qint64 n, qint64 lastMin, qint64 lastMax);
 
 // Whether some first number from firstMin to firstMax has a divisor other than itself from
 // lastMin up to the smaller of its rootBound and lastMax (zero excluded). The cost does not
@@ -92,8 +94,8 @@ private:
 };
 
 // Test seam: candidate ranges up to this length are searched by trial division, longer ones by
-// factoring. Returns the previous limit.
-quint64 setTrialLimit(quint64 candidates);
+// factoring; nothing restores the choice by the size of the number. Returns the previous limit.
+std::optional<quint64> setTrialLimit(std::optional<quint64> candidates);
 
 } // namespace DivisorSearch
 

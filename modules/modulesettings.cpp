@@ -88,7 +88,7 @@ int SettingsReader::count(const QString& key, int defaultValue, int lowest, int 
 qint64 SettingsReader::integer(const QString& key, qint64 defaultValue)
 {
     const QVariant stored = settings.value(key);
-    if (stored.metaType().id() != QMetaType::QString)
+    if (!stored.isValid())
         return defaultValue;
     const QLocale locale = QLocale::system();
     QString text = stored.toString();

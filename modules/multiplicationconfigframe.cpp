@@ -31,11 +31,11 @@ bool MultiplicationConfigFrame::applyConfig()
     if (!places)
         return refuse(tr("Range Validation Error"),
                       tr("Decimal places must be a whole number from 0 to 100."));
-    const std::optional<Operands> operands = readOperands(
-        {tr("Range Validation Error"),
-         tr("Every range needs a complete number: a minus sign alone is not one."),
-         tr("Maximum of first number is smaller than the minimum."),
-         tr("Maximum of last number is smaller than the minimum.")});
+    const std::optional<Operands> operands =
+        readOperands({tr("Range Validation Error"),
+                      tr("Every range needs a complete number: a minus sign alone is not one."),
+                      tr("Maximum of first number is smaller than the minimum."),
+                      tr("Maximum of last number is smaller than the minimum.")});
     if (!operands)
         return false;
     if (module)

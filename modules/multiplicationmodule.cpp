@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+namespace
+{
 const QString group = QStringLiteral("multiplicationmodule");
 }
 

@@ -52,7 +52,8 @@ bool PowersConfigFrame::applyConfig()
         return refuse(tr("Range Validation Error"),
                       tr("Maximum of base number is smaller than the minimum."));
     if (*powerMax < *powerMin)
-        return refuse(tr("Range Validation Error"), tr("Maximum power is smaller than the minimum."));
+        return refuse(tr("Range Validation Error"),
+                      tr("Maximum power is smaller than the minimum."));
 
     if (module)
         module->setConfig(base[0], base[1], *powerMin, *powerMax, *places, round);

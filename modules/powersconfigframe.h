@@ -3,7 +3,8 @@
 
 #include "moduleconfigframe.h"
 
-namespace Ui {
+namespace Ui
+{
 class PowersConfigFrame;
 }
 

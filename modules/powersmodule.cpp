@@ -9,7 +9,8 @@
 #include <boost/random/uniform_int_distribution.hpp>
 #include <boost/random/variate_generator.hpp>
 
-namespace {
+namespace
+{
 const QString group = QStringLiteral("powersmodule");
 }
 

@@ -9,7 +9,8 @@
 
 #include <QDateTime>
 
-namespace {
+namespace
+{
 
 const QString group = QStringLiteral("rootsmodule");
 
@@ -177,9 +178,8 @@ QString RootsModule::getSolution()
         .arg(base.toString(), QString::number(rootDegree), result.toString());
 }
 
-void RootsModule::setConfig(const BigFixedPoint& baseMin, const BigFixedPoint& baseMax,
-                            int rootMin, int rootMax, bool integersOnly, int decimalPlaces,
-                            bool roundingMode)
+void RootsModule::setConfig(const BigFixedPoint& baseMin, const BigFixedPoint& baseMax, int rootMin,
+                            int rootMax, bool integersOnly, int decimalPlaces, bool roundingMode)
 {
     SettingsUpdater settings(group);
     settings.number(QStringLiteral("max"), this->baseMax, baseMax);

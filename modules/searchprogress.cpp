@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 constexpr int steps = 100000000;
 constexpr qint64 updateInterval = 50; // ms
 } // namespace

@@ -23,11 +23,11 @@ void SubtractionConfigFrame::setModule(SubtractionModule* module)
 
 bool SubtractionConfigFrame::applyConfig()
 {
-    const std::optional<Operands> operands = readOperands(
-        {tr("Range Validation Error"),
-         tr("Every range needs a complete number: a minus sign alone is not one."),
-         tr("Maximum of first number is smaller than the minimum."),
-         tr("Maximum of last number is smaller than the minimum.")});
+    const std::optional<Operands> operands =
+        readOperands({tr("Range Validation Error"),
+                      tr("Every range needs a complete number: a minus sign alone is not one."),
+                      tr("Maximum of first number is smaller than the minimum."),
+                      tr("Maximum of last number is smaller than the minimum.")});
     if (!operands)
         return false;
     if (module)

@@ -3,7 +3,8 @@
 
 #include "twooperandconfigframe.h"
 
-namespace Ui {
+namespace Ui
+{
 class SubtractionConfigFrame;
 }
 

@@ -2,7 +2,8 @@
 
 #include "subtractionconfigframe.h"
 
-namespace {
+namespace
+{
 
 const TwoOperandKind subtraction{
     "subtractionmodule", true, '-',

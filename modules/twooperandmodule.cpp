@@ -13,8 +13,8 @@ TwoOperandModule::TwoOperandModule(MainWindow* mainWindow, const TwoOperandKind&
     settings.range(QStringLiteral("firstmin"), QStringLiteral("firstmax"), 2, 100, firstMin,
                    firstMax);
     settings.range(QStringLiteral("lastmin"), QStringLiteral("lastmax"), 2, 100, lastMin, lastMax);
-    largestNumberFirst = settings.flag(QStringLiteral("largestNumberFirst"),
-                                       kind.largestNumberFirst);
+    largestNumberFirst =
+        settings.flag(QStringLiteral("largestNumberFirst"), kind.largestNumberFirst);
     BigFixedPoint::setRoundingMode(BigFixedPoint::Truncate);
 }
 

@@ -7,9 +7,9 @@
 
 // What sets one column-arithmetic module apart from the other.
 struct TwoOperandKind {
-    const char* group;             // settings group
-    bool largestNumberFirst;       // its default
-    char sign;                     // operator of the question and the solution
+    const char* group;       // settings group
+    bool largestNumberFirst; // its default
+    char sign;               // operator of the question and the solution
     BigFixedPoint (*operation)(const BigFixedPoint& first, const BigFixedPoint& last);
 };
 

@@ -19,7 +19,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 qint64 power10(int exponent)
 {

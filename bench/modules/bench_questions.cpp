@@ -22,7 +22,8 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace
+{
 
 constexpr int defaults = 0;
 constexpr int limits = 1;
@@ -307,7 +308,7 @@ void showFeedback(benchmark::State& state, QTextEdit& edit)
 {
     const QString text =
         state.range(0) == limits ? longestSolution() : QStringLiteral("Wrong! 12 - 5 = 7");
-    state.counters["characters"] = double(text.size());
+    state.SetLabel(std::to_string(text.size()) + " characters");
     for (auto _ : state) {
         state.PauseTiming();
         edit.setText(QStringLiteral("Correct!"));

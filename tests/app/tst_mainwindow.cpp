@@ -8,6 +8,7 @@
 #include "questiondisplay.h"
 #include "statisticsdialog.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,10 +21,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -239,6 +242,10 @@ private slots:
     void aboutBoxes_data();
     void aboutBoxes();
     void exitClosesAndStoresTheGeometry();
+
+    void screenReaderReadsFeedbackAndScore();
+    void tabVisitsEveryControlWithVisibleFocus();
+    void scoreLineOutlivesTheMenus();
 };
 
 void TestMainWindow::startsOnTheMainTab()
@@ -893,6 +900,105 @@ void TestMainWindow::exitClosesAndStoresTheGeometry()
     QSettings settings;
     QCOMPARE(settings.value("size").toSize(), QSize(700, 500));
     QCOMPARE(settings.value("pos").toPoint(), QPoint(30, 40));
+}
+
+void TestMainWindow::screenReaderReadsFeedbackAndScore()
+{
+    presetQuestion("7", "5");
+    Window w;
+    w.show();
+    QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(w.answerField);
+    QAccessibleInterface* feedback = QAccessible::queryAccessibleInterface(w.feedback);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.statusBar);
+    QVERIFY(answer && feedback && bar && feedback->textInterface());
+    QCOMPARE(answer->text(QAccessible::Name), QStringLiteral("Answer"));
+    QCOMPARE(feedback->text(QAccessible::Name), QStringLiteral("Feedback"));
+    QVERIFY(feedback->state().readOnly);
+    const auto spoken = [feedback] {
+        QAccessibleTextInterface* text = feedback->textInterface();
+        return text->text(0, text->characterCount());
+    };
+
+    w.answer("12");
+    QCOMPARE(spoken(), QStringLiteral("Correct!"));
+    QCOMPARE(bar->text(QAccessible::Name), expectedScore(1, 1, 0, "100.00"));
+    w.answer("13");
+    QCOMPARE(spoken(), "Wrong! " + solutionOf("7", "5"));
+    QCOMPARE(bar->text(QAccessible::Name), expectedScore(2, 1, 1, "50.00"));
+    w.statusBar->clearMessage();
+    QVERIFY(bar->text(QAccessible::Name).isEmpty());
+}
+
+void TestMainWindow::tabVisitsEveryControlWithVisibleFocus()
+{
+    // A blinking caret would make the pictures below depend on time.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto restoreFlashTime =
+        qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+    Window w;
+    w.show();
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QTabBar* tabBar = w.tabs->findChild<QTabBar*>();
+    QCOMPARE(QApplication::focusWidget(), w.answerField);
+
+    // Each control looks different with the focus than without it.
+    const QList<QWidget*> controls = {w.answerField, w.feedback, tabBar};
+    w.window->setFocus();
+    QList<QImage> unfocused;
+    for (QWidget* control : controls)
+        unfocused << control->grab().toImage();
+
+    w.answerField->setFocus();
+    QList<QWidget*> visited;
+    for (int i = 0; i < 6 && !visited.contains(QApplication::focusWidget()); ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        visited << focused;
+        if (const qsizetype at = controls.indexOf(focused); at >= 0) {
+            QVERIFY2(focused->grab().toImage() != unfocused[at],
+                     qPrintable(focused->objectName() + " shows no focus"));
+        }
+        // The feedback area must pass Tab on, not keep it.
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(visited.size(), 3);
+    QCOMPARE(visited[1], w.feedback);
+    QVERIFY(visited.contains(tabBar));
+    QCOMPARE(QApplication::focusWidget(), w.answerField);
+    QCOMPARE(w.feedback->toPlainText(), QStringLiteral("Welcome!"));
+
+    // From the tab bar the arrow keys reach the settings, whose fields Tab then visits.
+    tabBar->setFocus();
+    QTest::keyClick(tabBar, Qt::Key_Right);
+    QCOMPARE(w.tabs->currentIndex(), 1);
+    QTest::keyClick(tabBar, Qt::Key_Tab);
+    QVERIFY(w.settingsForm()->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestMainWindow::scoreLineOutlivesTheMenus()
+{
+    presetQuestion("7", "7");
+    Window w;
+    w.show();
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    w.answer("14");
+    const QString score = expectedScore(1, 1, 0, "100.00");
+
+    // Practice > Subtraction as a keyboard user chooses it: every entry passed on the way is
+    // hovered, and a screen reader reads the status bar afterwards.
+    auto* practice = w.window->findChild<QMenu*>(QStringLiteral("menuModules"));
+    QTest::keyClick(w.window.get(), Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(practice->isVisible());
+    QTest::keyClick(practice, Qt::Key_Down);
+    QCOMPARE(practice->activeAction(), w.action("actionSubtraction"));
+    QCOMPARE(w.statusBar->currentMessage(), score);
+    QTest::keyClick(practice, Qt::Key_Return);
+    QTRY_VERIFY(!practice->isVisible());
+    QCOMPARE(w.settingsForm()->metaObject()->className(), "SubtractionConfigFrame");
+    QCOMPARE(w.statusBar->currentMessage(), score);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.statusBar)->text(QAccessible::Name), score);
 }
 
 ARITHMO_TEST_MAIN(TestMainWindow)

@@ -11,7 +11,8 @@
 #include <QTest>
 #include <QWidget>
 
-namespace LocaleText {
+namespace LocaleText
+{
 
 // As typed into the answer field: the locale's decimal point and group separator, an ASCII '-'.
 inline QString typed(const QString& c)
@@ -63,8 +64,7 @@ inline void typeInto(QWidget* widget, const QString& text)
         if (ch.unicode() < 0x80)
             QTest::keyClick(widget, char(ch.unicode()));
         else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
 }
 

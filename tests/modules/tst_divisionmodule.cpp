@@ -11,19 +11,20 @@
 #include <QSettings>
 
 #include <limits>
+#include <optional>
 #include <set>
 
 using namespace LocaleText;
 
-namespace {
+namespace
+{
 
 using Values = std::vector<qint64>;
 
 const char* const rangeFields[] = {"minNumberLineEdit", "maxNumberLineEdit", "secondMinLineEdit",
                                    "secondMaxLineEdit"};
 
-template <class Widget>
-Widget* child(DivisionModule& module, const char* name)
+template <class Widget> Widget* child(DivisionModule& module, const char* name)
 {
     return module.getConfigFrame()->findChild<Widget*>(QLatin1String(name));
 }
@@ -81,11 +82,14 @@ Quotient parseIntegerSolution(const QString& solution)
 class TrialLimit
 {
 public:
-    explicit TrialLimit(quint64 limit) : previous(DivisorSearch::setTrialLimit(limit)) {}
+    explicit TrialLimit(std::optional<quint64> limit)
+        : previous(DivisorSearch::setTrialLimit(limit))
+    {
+    }
     ~TrialLimit() { DivisorSearch::setTrialLimit(previous); }
 
 private:
-    quint64 previous;
+    std::optional<quint64> previous;
 };
 
 void setIntegerRanges(DivisionModule& module, qint64 firstMin, qint64 firstMax, qint64 lastMin,
@@ -139,15 +143,29 @@ void TestDivisionModule::decimalQuestions_data()
     QTest::addColumn<QString>("shownSecond");
     QTest::addColumn<QString>("answer");
 
-    QTest::newRow("7 / 2, truncated") << "7" << "2" << 0 << false << "7" << "2" << "3";
-    QTest::newRow("7 / 2, rounded") << "7" << "2" << 0 << true << "7" << "2" << "4";
-    QTest::newRow("-7 / 2, rounded away from 0") << "-7" << "2" << 0 << true << "-7" << "2"
+    QTest::newRow("7 / 2, truncated") << "7"
+                                      << "2" << 0 << false << "7"
+                                      << "2"
+                                      << "3";
+    QTest::newRow("7 / 2, rounded") << "7"
+                                    << "2" << 0 << true << "7"
+                                    << "2"
+                                    << "4";
+    QTest::newRow("-7 / 2, rounded away from 0") << "-7"
+                                                 << "2" << 0 << true << "-7"
+                                                 << "2"
                                                  << "-4";
-    QTest::newRow("1.75 / 3, 2 places, truncated")
-        << "1.75" << "3" << 2 << false << "1.75" << "3.00" << "0.58";
-    QTest::newRow("1.75 / 3, 2 places, rounded")
-        << "1.75" << "3" << 2 << true << "1.75" << "3.00" << "0.58";
-    QTest::newRow("1,000 / 0.5") << "1,000" << "0.5" << 1 << false << "1,000.0" << "0.5"
+    QTest::newRow("1.75 / 3, 2 places, truncated") << "1.75"
+                                                   << "3" << 2 << false << "1.75"
+                                                   << "3.00"
+                                                   << "0.58";
+    QTest::newRow("1.75 / 3, 2 places, rounded") << "1.75"
+                                                 << "3" << 2 << true << "1.75"
+                                                 << "3.00"
+                                                 << "0.58";
+    QTest::newRow("1,000 / 0.5") << "1,000"
+                                 << "0.5" << 1 << false << "1,000.0"
+                                 << "0.5"
                                  << "2,000.0";
 }
 
@@ -167,8 +185,8 @@ void TestDivisionModule::decimalQuestions()
     QCOMPARE(module.newQuestion(), shown(shownFirst) + QStringLiteral("\n/ ") + shown(shownSecond));
     QVERIFY(module.checkAnswer(typed(answer)));
     // The solution shows each number with its own places.
-    QCOMPARE(module.getSolution(), QStringLiteral("%1 / %2 = %3")
-                                       .arg(shown(first), shown(second), shown(answer)));
+    QCOMPARE(module.getSolution(),
+             QStringLiteral("%1 / %2 = %3").arg(shown(first), shown(second), shown(answer)));
 }
 
 void TestDivisionModule::largestNumberFirst()
@@ -208,8 +226,8 @@ void TestDivisionModule::integerQuestions_data()
     QTest::addColumn<Values>("divisors"); // every one offered, for a single first number
 
     QTest::newRow("12 by 2..6") << 12LL << 12LL << 2LL << 6LL << Values{2, 6, 3, 4};
-    QTest::newRow("60 by -10..-2") << 60LL << 60LL << -10LL << -2LL
-                                   << Values{-10, -6, -5, -4, -3, -2, -1};
+    QTest::newRow("60 by -10..-2")
+        << 60LL << 60LL << -10LL << -2LL << Values{-10, -6, -5, -4, -3, -2, -1};
     QTest::newRow("7 by 1..1") << 7LL << 7LL << 1LL << 1LL << Values{1, 7};
     QTest::newRow("defaults") << 2LL << 100LL << 2LL << 100LL << Values{};
     QTest::newRow("around zero") << -20LL << 20LL << -3LL << 3LL << Values{};
@@ -230,9 +248,9 @@ void TestDivisionModule::integerQuestions()
         const QString question = module.newQuestion();
         const Quotient q = parseIntegerSolution(module.getSolution());
         QCOMPARE(question, grouped(q.first) + QStringLiteral("\n/") + grouped(q.second));
-        QCOMPARE(module.getSolution(), QStringLiteral("%1 / %2 = %3")
-                                           .arg(grouped(q.first), grouped(q.second),
-                                                grouped(q.result)));
+        QCOMPARE(module.getSolution(),
+                 QStringLiteral("%1 / %2 = %3")
+                     .arg(grouped(q.first), grouped(q.second), grouped(q.result)));
         QVERIFY(q.first >= firstMin && q.first <= firstMax);
         QVERIFY(q.second != 0);
         QCOMPARE(q.second * q.result, q.first);
@@ -246,7 +264,7 @@ void TestDivisionModule::integerQuestions()
 
 void TestDivisionModule::integerAnswersArePlainDigits_data()
 {
-    QTest::addColumn<qint64>("first"); // divided by -1
+    QTest::addColumn<qint64>("first");   // divided by -1
     QTest::addColumn<QString>("answer"); // C notation, typed in the locale's
     QTest::addColumn<bool>("correct");
 
@@ -279,7 +297,8 @@ void TestDivisionModule::rareFirstNumbersStillGiveQuestions_data()
 
     // Redrawing would need about 10^17 and 10^16 draws per question.
     QTest::newRow("divisor at the top root")
-        << 1LL << 1000000000000000000LL << 1000000000LL << 1000000000LL
+        << 1LL << 1000000000000000000LL << 1000000000LL
+        << 1000000000LL
         // Near 10^18 the root in double precision rounds up: 999999998 * 10^9 has candidates
         // up to 10^9, and 10^18 - 1 the candidate one past it.
         << Values{999999998000000000LL, 999999999000000000LL, 999999999999999999LL,
@@ -348,14 +367,14 @@ void TestDivisionModule::formRefusesBadRanges_data()
         QStringLiteral("Range of first number has no divisors within range of last number.");
     const QString firstInverted =
         QStringLiteral("Maximum of first number is smaller than the minimum.");
-    const QString lastInverted = QStringLiteral("Maximum of last number is smaller than the minimum.");
+    const QString lastInverted =
+        QStringLiteral("Maximum of last number is smaller than the minimum.");
 
     QTest::newRow("1 by 1") << true << QStringList{"1", "1", "1", "1"} << divisors;
     QTest::newRow("a prime") << true << QStringList{"13", "13", "2", "10"} << divisors;
     QTest::newRow("second minimum above the roots")
         << true << QStringList{"2", "1,000,000", "1,001", "5,000"} << divisors;
-    QTest::newRow("first inverted") << true << QStringList{"10", "9", "2", "100"}
-                                    << firstInverted;
+    QTest::newRow("first inverted") << true << QStringList{"10", "9", "2", "100"} << firstInverted;
     QTest::newRow("last inverted") << true << QStringList{"2", "100", "5", "4"} << lastInverted;
     QTest::newRow("both inverted") << true << QStringList{"10", "9", "5", "4"} << firstInverted;
     QTest::newRow("decimal, both inverted")
@@ -463,8 +482,8 @@ void TestDivisionModule::settingsKeepTheirModesFormat()
         QCOMPARE(fieldTexts(module), (QStringList{"-5", "1000000", "2", "100"}));
         // Back to decimals with a first minimum of 0: written, although the decimal bound was
         // never set, since the store held -5 for it.
-        module.setConfig(number("0"), number("1,000,000"), number("2"), number("100"), false,
-                         false, 0, false);
+        module.setConfig(number("0"), number("1,000,000"), number("2"), number("100"), false, false,
+                         0, false);
         QCOMPARE(stored(QStringLiteral("firstmin")), QStringLiteral("0"));
     }
     DivisionModule module(nullptr);
@@ -479,22 +498,24 @@ void TestDivisionModule::unusableStoreFallsBackToDefaults_data()
     QTest::addColumn<QString>("places");
 
     QTest::newRow("unreadable and overflowing")
-        << QStringList{"integersonly", "true", "firstmin", "abc", "firstmax",
-                       "99999999999999999999"}
+        << QStringList{"integersonly", "true",     "firstmin",
+                       "abc",          "firstmax", "99999999999999999999"}
         << QStringList{"2", "100", "2", "100"} << "0";
     QTest::newRow("inverted") << QStringList{"integersonly", "true", "firstmin", "10",
-                                             "firstmax", "9", "lastmin", "3", "lastmax", "7"}
+                                             "firstmax",     "9",    "lastmin",  "3",
+                                             "lastmax",      "7"}
                               << QStringList{"2", "100", "2", "100"} << "0";
     QTest::newRow("no divisors") << QStringList{"integersonly", "true", "firstmin", "13",
-                                                "firstmax", "13", "lastmin", "2", "lastmax", "10"}
+                                                "firstmax",     "13",   "lastmin",  "2",
+                                                "lastmax",      "10"}
                                  << QStringList{"2", "100", "2", "100"} << "0";
     QTest::newRow("divisor range of zero only")
         << QStringList{"firstmin", "5", "lastmin", "0", "lastmax", "0"}
         << QStringList{"5", "100", "2", "100"} << "0";
-    QTest::newRow("negative places") << QStringList{"decimalplaces", "-3"}
-                                     << QStringList{"2", "100", "2", "100"} << "0";
-    QTest::newRow("too many places") << QStringList{"decimalplaces", "500"}
-                                     << QStringList{"2", "100", "2", "100"} << "0";
+    QTest::newRow("negative places")
+        << QStringList{"decimalplaces", "-3"} << QStringList{"2", "100", "2", "100"} << "0";
+    QTest::newRow("too many places")
+        << QStringList{"decimalplaces", "500"} << QStringList{"2", "100", "2", "100"} << "0";
 }
 
 void TestDivisionModule::unusableStoreFallsBackToDefaults()

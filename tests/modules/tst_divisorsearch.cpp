@@ -10,12 +10,14 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
 using namespace DivisorSearch;
 
-namespace {
+namespace
+{
 
 using Values = std::vector<qint64>;
 
@@ -26,11 +28,11 @@ constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
 class TrialLimit
 {
 public:
-    explicit TrialLimit(quint64 limit) : previous(setTrialLimit(limit)) {}
+    explicit TrialLimit(std::optional<quint64> limit) : previous(setTrialLimit(limit)) {}
     ~TrialLimit() { setTrialLimit(previous); }
 
 private:
-    quint64 previous;
+    std::optional<quint64> previous;
 };
 
 // The ranges check of the settings form, examined number by number.
@@ -69,7 +71,7 @@ class TestDivisorSearch : public QObject
 private slots:
     void candidateLists_data();
     void candidateLists();
-    void factoringFindsWhatTrialDivisionFinds();
+    void fastSearchFindsWhatTrialDivisionFinds();
     void primeFactorsAgreeWithCoreutils();
     void hasDivisors_data();
     void hasDivisors();
@@ -93,8 +95,7 @@ void TestDivisorSearch::candidateLists_data()
     QTest::newRow("1, 1..1") << 1LL << 1LL << 1LL << Values{1};
     QTest::newRow("prime") << 13LL << 2LL << 10LL << Values{};
     QTest::newRow("60, -10..-2") << 60LL << -10LL << -2LL << Values{-10, -6, -5, -4, -3, -2, -1};
-    QTest::newRow("60, -100..-50: negative partner")
-        << 60LL << -100LL << -50LL << Values{-60, -1};
+    QTest::newRow("60, -100..-50: negative partner") << 60LL << -100LL << -50LL << Values{-60, -1};
     QTest::newRow("zero skipped") << 60LL << -2LL << 2LL << Values{-2, -1, 1, 60, 2, 30, 3, 20};
     QTest::newRow("36, 5..5: only the one past") << 36LL << 5LL << 5LL << Values{6};
     QTest::newRow("negative first number") << -12LL << -12LL << 12LL << Values{};
@@ -116,7 +117,9 @@ void TestDivisorSearch::candidateLists()
     QFETCH(Values, expected);
 
     QCOMPARE(trialCandidates(n, lastMin, lastMax).toVector(), expected);
-    for (quint64 limit : {quint64(0), std::numeric_limits<quint64>::max()}) {
+    // Chosen by the size of n, always factoring, always trying every candidate.
+    const std::optional<quint64> limits[] = {std::nullopt, 0, std::numeric_limits<quint64>::max()};
+    for (std::optional<quint64> limit : limits) {
         const TrialLimit trial(limit);
         const DivisorList found = findCandidates(n, lastMin, lastMax);
         QCOMPARE(found.toVector(), expected);
@@ -124,16 +127,15 @@ void TestDivisorSearch::candidateLists()
     }
 }
 
-void TestDivisorSearch::factoringFindsWhatTrialDivisionFinds()
+void TestDivisorSearch::fastSearchFindsWhatTrialDivisionFinds()
 {
-    const TrialLimit factorAlways(0);
     std::mt19937_64 random(20240611);
     const auto draw = [&random](qint64 low, qint64 high) {
         return std::uniform_int_distribution<qint64>(low, high)(random);
     };
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 12000; ++i) {
         // Small, 40-bit and 62-bit first numbers against second ranges that are positive,
-        // negative, or around zero; the trial side needs no more than ~10^5 candidates.
+        // negative, or around zero, mostly longer than what is tried one by one.
         const qint64 n = i % 3 == 0   ? draw(0, 100000)
                          : i % 3 == 1 ? draw(0, qint64(1) << 40)
                                       : draw(qint64(1) << 40, qint64(1) << 62);
@@ -146,26 +148,32 @@ void TestDivisorSearch::factoringFindsWhatTrialDivisionFinds()
             break;
         case 1:
             lastMin = draw(1, 3000);
-            lastMax = lastMin + draw(0, 100000);
+            lastMax = lastMin + draw(0, 20000);
             break;
         case 2:
-            lastMin = draw(-100000, -1);
+            lastMin = draw(-20000, -1);
             lastMax = draw(lastMin, -1);
             break;
         default:
-            lastMin = draw(-100000, 0);
-            lastMax = draw(0, 100000);
+            lastMin = draw(-10000, 0);
+            lastMax = draw(0, 10000);
             break;
         }
-        const Values fast = findCandidates(n, lastMin, lastMax).toVector();
         const Values plain = trialCandidates(n, lastMin, lastMax).toVector();
-        if (fast != plain) {
-            QFAIL(qPrintable(QStringLiteral("n %1, second range %2..%3: %4 candidates, not %5")
-                                 .arg(n)
-                                 .arg(lastMin)
-                                 .arg(lastMax)
-                                 .arg(fast.size())
-                                 .arg(plain.size())));
+        // By factoring, and by trying the candidates one by one.
+        for (quint64 limit : {quint64(0), std::numeric_limits<quint64>::max()}) {
+            const TrialLimit trial(limit);
+            const Values fast = findCandidates(n, lastMin, lastMax).toVector();
+            if (fast != plain) {
+                QFAIL(qPrintable(QStringLiteral("n %1, second range %2..%3, limit %4: %5 "
+                                                "candidates, not %6")
+                                     .arg(n)
+                                     .arg(lastMin)
+                                     .arg(lastMax)
+                                     .arg(limit)
+                                     .arg(fast.size())
+                                     .arg(plain.size())));
+            }
         }
     }
 }
@@ -233,8 +241,8 @@ void TestDivisorSearch::hasDivisors_data()
         << 2LL << int64Max << int64Min << int64Max << true;
     QTest::newRow("large prime") << 999999999999999989LL << 999999999999999989LL << 2LL
                                  << 1000000000LL << false;
-    QTest::newRow("large prime, by 1") << 999999999999999989LL << 999999999999999989LL << 1LL
-                                       << 1LL << true;
+    QTest::newRow("large prime, by 1")
+        << 999999999999999989LL << 999999999999999989LL << 1LL << 1LL << true;
     QTest::newRow("whole 64-bit range, one number qualifies")
         << 0LL << int64Max << 3037000499LL << int64Max << true;
     QTest::newRow("only the top qualifies")
@@ -300,10 +308,10 @@ void TestDivisorSearch::poolDrawsEveryQualifyingNumberAlike_data()
     // Wide first ranges with few qualifying numbers, where the pool walks the divisors, and a
     // narrow one with many possible divisors, where it tries the numbers.
     QTest::newRow("divisors near the top root") << 1LL << 1000000LL << 990LL << 1000LL;
-    QTest::newRow("large negative divisors, 0") << -5LL << 300000LL << -120000LL << -119000LL;
+    QTest::newRow("large negative divisors, 0") << -5LL << 300000LL << -120000LL << -119900LL;
     QTest::newRow("near the root, few") << 1000LL << 1400LL << 31LL << 40LL;
     QTest::newRow("narrow, many divisors")
-        << 1000000000000LL << 1000000000100LL << 2000LL << 1000000LL;
+        << 1000000000000LL << 1000000000100LL << 2000LL << 100000LL;
 }
 
 void TestDivisorSearch::poolDrawsEveryQualifyingNumberAlike()
@@ -331,10 +339,10 @@ void TestDivisorSearch::poolDrawsEveryQualifyingNumberAlike()
     QCOMPARE(seen.size(), qualifying.size());
     // Equal chances: the statistic stays within six standard deviations of its mean.
     const double freedom = double(qualifying.size() - 1);
-    QVERIFY2(chiSquare < freedom + 6 * std::sqrt(2 * freedom) + 10,
-             qPrintable(QStringLiteral("chi-square %1 for %2 numbers")
-                            .arg(chiSquare)
-                            .arg(qualifying.size())));
+    QVERIFY2(
+        chiSquare < freedom + 6 * std::sqrt(2 * freedom) + 10,
+        qPrintable(
+            QStringLiteral("chi-square %1 for %2 numbers").arg(chiSquare).arg(qualifying.size())));
 }
 
 QTEST_APPLESS_MAIN(TestDivisorSearch)

@@ -113,7 +113,8 @@ void TestMultiplicationModule::questionsAndSolutions_data()
     QTest::newRow("question padded, solution not") << "1.5"
                                                    << "2" << false << 0 << false << "1.5\nx 2.0"
                                                    << "1.5 x 2 = 3";
-    QTest::newRow("first padded") << "2" << "1.25" << false << 2 << false << "2.00\nx 1.25"
+    QTest::newRow("first padded") << "2"
+                                  << "1.25" << false << 2 << false << "2.00\nx 1.25"
                                   << "2 x 1.25 = 2.50";
     QTest::newRow("result padded beyond the product's places")
         << "1.5"
@@ -209,18 +210,29 @@ void TestMultiplicationModule::answersFollowTheRoundingMode_data()
 
     // The answer is brought to the result's places first: 8.9 becomes 8 when truncating and 9
     // when rounding.
-    QTest::newRow("8.9 for 8, truncate") << "2" << "4" << 0 << false << "8.9" << true;
-    QTest::newRow("8.9 for 8, round") << "2" << "4" << 0 << true << "8.9" << false;
-    QTest::newRow("8.4 for 8, round") << "2" << "4" << 0 << true << "8.4" << true;
-    QTest::newRow("8.5 for 8, round") << "2" << "4" << 0 << true << "8.5" << false;
+    QTest::newRow("8.9 for 8, truncate") << "2"
+                                         << "4" << 0 << false << "8.9" << true;
+    QTest::newRow("8.9 for 8, round") << "2"
+                                      << "4" << 0 << true << "8.9" << false;
+    QTest::newRow("8.4 for 8, round") << "2"
+                                      << "4" << 0 << true << "8.4" << true;
+    QTest::newRow("8.5 for 8, round") << "2"
+                                      << "4" << 0 << true << "8.5" << false;
     // 2.5 x 3.5 is exactly 8.75.
-    QTest::newRow("8.9 for 9, round") << "2.5" << "3.5" << 0 << true << "8.9" << true;
-    QTest::newRow("9 for 8, truncate") << "2.5" << "3.5" << 0 << false << "9" << false;
-    QTest::newRow("8.75 for 8.8, round") << "2.5" << "3.5" << 1 << true << "8.75" << true;
-    QTest::newRow("8.74 for 8.8, round") << "2.5" << "3.5" << 1 << true << "8.74" << false;
-    QTest::newRow("8.75 for 8.7, truncate") << "2.5" << "3.5" << 1 << false << "8.75" << true;
-    QTest::newRow("8.75 for 8.750") << "2.5" << "3.5" << 3 << false << "8.75" << true;
-    QTest::newRow("8.7 for 8.750") << "2.5" << "3.5" << 3 << true << "8.7" << false;
+    QTest::newRow("8.9 for 9, round") << "2.5"
+                                      << "3.5" << 0 << true << "8.9" << true;
+    QTest::newRow("9 for 8, truncate") << "2.5"
+                                       << "3.5" << 0 << false << "9" << false;
+    QTest::newRow("8.75 for 8.8, round") << "2.5"
+                                         << "3.5" << 1 << true << "8.75" << true;
+    QTest::newRow("8.74 for 8.8, round") << "2.5"
+                                         << "3.5" << 1 << true << "8.74" << false;
+    QTest::newRow("8.75 for 8.7, truncate") << "2.5"
+                                            << "3.5" << 1 << false << "8.75" << true;
+    QTest::newRow("8.75 for 8.750") << "2.5"
+                                    << "3.5" << 3 << false << "8.75" << true;
+    QTest::newRow("8.7 for 8.750") << "2.5"
+                                   << "3.5" << 3 << true << "8.7" << false;
 }
 
 void TestMultiplicationModule::answersFollowTheRoundingMode()

@@ -11,13 +11,13 @@
 
 using namespace LocaleText;
 
-namespace {
+namespace
+{
 
 const char* const fieldNames[] = {"minNumberLineEdit", "maxNumberLineEdit", "minRootLineEdit",
                                   "maxRootLineEdit", "decimalPlacesLineEdit"};
 
-template <class Widget>
-Widget* child(RootsModule& module, const char* name)
+template <class Widget> Widget* child(RootsModule& module, const char* name)
 {
     return module.getConfigFrame()->findChild<Widget*>(QLatin1String(name));
 }
@@ -76,24 +76,23 @@ private slots:
 
 void TestRootsModule::integersOnlyQuestions_data()
 {
-    QTest::addColumn<QStringList>("ranges"); // base min, base max, degree min, degree max
+    QTest::addColumn<QStringList>("ranges");    // base min, base max, degree min, degree max
     QTest::addColumn<QStringList>("questions"); // every "base|degree" asked
 
-    QTest::newRow("defaults") << QStringList() << QStringList{"4|2",  "9|2",  "16|2", "25|2",
-                                                              "36|2", "49|2", "64|2", "81|2",
-                                                              "100|2"};
+    QTest::newRow("defaults") << QStringList()
+                              << QStringList{"4|2",  "9|2",  "16|2", "25|2", "36|2",
+                                             "49|2", "64|2", "81|2", "100|2"};
     QTest::newRow("the root stays at or above the base minimum")
         << QStringList{"5", "100", "2", "2"}
         << QStringList{"25|2", "36|2", "49|2", "64|2", "81|2", "100|2"};
     QTest::newRow("a degree without roots is drawn again")
         << QStringList{"2", "30", "2", "5"}
         << QStringList{"4|2", "9|2", "16|2", "25|2", "8|3", "27|3", "16|4"};
-    QTest::newRow("base 0") << QStringList{"0", "0", "2", "4"}
-                            << QStringList{"0|2", "0|3", "0|4"};
-    QTest::newRow("fractional bounds") << QStringList{"2.5", "30.5", "2", "3"}
-                                       << QStringList{"9|2", "16|2", "25|2", "27|3"};
-    QTest::newRow("fractional bounds below 2") << QStringList{"0.5", "1.5", "3", "3"}
-                                               << QStringList{"1|3"};
+    QTest::newRow("base 0") << QStringList{"0", "0", "2", "4"} << QStringList{"0|2", "0|3", "0|4"};
+    QTest::newRow("fractional bounds")
+        << QStringList{"2.5", "30.5", "2", "3"} << QStringList{"9|2", "16|2", "25|2", "27|3"};
+    QTest::newRow("fractional bounds below 2")
+        << QStringList{"0.5", "1.5", "3", "3"} << QStringList{"1|3"};
 }
 
 void TestRootsModule::integersOnlyQuestions()
@@ -103,14 +102,14 @@ void TestRootsModule::integersOnlyQuestions()
 
     RootsModule module(nullptr);
     if (!ranges.isEmpty())
-        module.setConfig(number(ranges[0]), number(ranges[1]), ranges[2].toInt(),
-                         ranges[3].toInt(), true, 0, false);
+        module.setConfig(number(ranges[0]), number(ranges[1]), ranges[2].toInt(), ranges[3].toInt(),
+                         true, 0, false);
     QStringList seen;
     for (int i = 0; i < 400; ++i) {
         const QString question = module.newQuestion();
         const Root root = parseSolution(module.getSolution());
-        QCOMPARE(question, root.base.toString() + QStringLiteral("\n| ") +
-                               QString::number(root.degree));
+        QCOMPARE(question,
+                 root.base.toString() + QStringLiteral("\n| ") + QString::number(root.degree));
         QCOMPARE(root.result.getDecimalPlaces(), 0);
         QCOMPARE(root.result.pow(unsigned(root.degree)), root.base);
         QVERIFY(module.checkAnswer(root.result.toString()));
@@ -255,8 +254,8 @@ void TestRootsModule::unusableStoreFallsBackToDefaults_data()
     QTest::addColumn<QStringList>("fields");
 
     const QStringList defaults{"2", "100", "2", "2", "0"};
-    QTest::newRow("degrees of 0 or less") << QStringList{"rootmin", "0", "rootmax", "-3"}
-                                          << defaults;
+    QTest::newRow("degrees of 0 or less")
+        << QStringList{"rootmin", "0", "rootmax", "-3"} << defaults;
     QTest::newRow("degrees inverted") << QStringList{"rootmin", "5", "rootmax", "3"} << defaults;
     QTest::newRow("degree above 1000") << QStringList{"rootmax", "1001"} << defaults;
     QTest::newRow("bases inverted") << QStringList{"min", "50", "max", "10"} << defaults;
