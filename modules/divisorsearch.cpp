@@ -24,8 +24,8 @@ constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
 // Set by tests to force one way of searching.
 std::optional<quint64> trialLimitOverride;
 
-// Up to this many candidates a remainder per candidate beats factoring n, whose cost grows with
-// its size (measured with bench/modules).
+// Up to this many candidates trying each beats factoring n: factoring costs about as much as
+// 200 remainders below 2^24, 900 below 2^48 and 3000 above.
 quint64 trialLimit(quint64 n)
 {
     if (trialLimitOverride)
@@ -525,10 +525,12 @@ u128 uniformBelow(u128 bound, boost::random::mt19937& engine)
 // Asks the monitor every this many steps of a loop.
 constexpr quint64 monitorInterval = 4096;
 
-DivisorList factoredCandidates(qint64 n, qint64 lastMin, qint64 end)
+// The candidates lastMin..end of n >= 1 picked from `divisors`, ascending, which holds every
+// divisor of n within the candidates' magnitudes.
+DivisorList candidatesAmong(const std::vector<quint64>& divisors, qint64 n, qint64 lastMin,
+                            qint64 end)
 {
     DivisorList list;
-    const std::vector<quint64> divisors = divisorsOf(quint64(n));
     // Negative candidates first, ascending, so their magnitudes descending.
     const qint64 negativeTop = std::min<qint64>(end, -1);
     if (lastMin <= negativeTop) {
@@ -557,6 +559,83 @@ DivisorList factoredCandidates(qint64 n, qint64 lastMin, qint64 end)
         }
     }
     return list;
+}
+
+DivisorList factoredCandidates(qint64 n, qint64 lastMin, qint64 end)
+{
+    return candidatesAmong(divisorsOf(quint64(n)), n, lastMin, end);
+}
+
+// Candidates of small magnitude are found by the primes up to that magnitude: far fewer tests
+// than candidates, and each a multiplication rather than a division.
+constexpr quint64 smoothLimit = 4096;
+
+// An odd prime with what tests divisibility by it: p divides x exactly when x * inverse
+// (mod 2^64) is at most limit, and then that product is x / p.
+struct OddPrime {
+    quint64 prime;
+    quint64 inverse;
+    quint64 limit;
+};
+
+const std::vector<OddPrime>& oddPrimesUpToSmoothLimit()
+{
+    static const std::vector<OddPrime> primes = [] {
+        std::vector<bool> composite(smoothLimit + 1);
+        std::vector<OddPrime> found;
+        for (quint64 p = 3; p <= smoothLimit; p += 2) {
+            if (composite[p])
+                continue;
+            quint64 inverse = p;
+            for (int i = 0; i < 5; ++i)
+                inverse *= 2 - p * inverse;
+            found.push_back({p, inverse, ~quint64(0) / p});
+            for (quint64 multiple = p * p; multiple <= smoothLimit; multiple += 2 * p)
+                composite[multiple] = true;
+        }
+        return found;
+    }();
+    return primes;
+}
+
+// The candidates lastMin..end of n >= 1 whose magnitudes are all at most `largest`, which is at
+// most smoothLimit: every one divides the part of n made of primes up to `largest`.
+DivisorList smoothCandidates(qint64 n, qint64 lastMin, qint64 end, quint64 largest)
+{
+    std::vector<quint64> divisors;
+    divisors.reserve(32);
+    divisors.push_back(1);
+    // Adds each known divisor times prime^1..prime^exponent, as far as they stay small enough.
+    const auto extend = [&divisors, largest](quint64 prime, int exponent) {
+        const std::size_t existing = divisors.size();
+        quint64 power = 1;
+        for (int e = 0; e < exponent && power <= largest / prime; ++e) {
+            power *= prime;
+            for (std::size_t d = 0; d < existing; ++d) {
+                if (divisors[d] <= largest / power)
+                    divisors.push_back(divisors[d] * power);
+            }
+        }
+    };
+    quint64 rest = quint64(n);
+    const int twos = std::countr_zero(rest);
+    rest >>= twos;
+    if (largest >= 2)
+        extend(2, twos);
+    for (const OddPrime& p : oddPrimesUpToSmoothLimit()) {
+        if (p.prime > largest)
+            break;
+        int exponent = 0;
+        for (quint64 quotient = rest * p.inverse; quotient <= p.limit;
+             quotient = rest * p.inverse) {
+            rest = quotient;
+            ++exponent;
+        }
+        if (exponent > 0)
+            extend(p.prime, exponent);
+    }
+    std::sort(divisors.begin(), divisors.end());
+    return candidatesAmong(divisors, n, lastMin, end);
 }
 
 // The candidates lastMin..end of n >= 1 tried one by one.
@@ -701,8 +780,13 @@ DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* mo
     const qint64 end = std::min(rootBound(n), lastMax) + 1;
     if (lastMin > end)
         return DivisorList();
-    if (quint64(end) - quint64(lastMin) < trialLimit(quint64(n)))
+    if (quint64(end) - quint64(lastMin) < trialLimit(quint64(n))) {
+        const quint64 largest = std::max(quint64(0) - quint64(std::min<qint64>(lastMin, 0)),
+                                         quint64(std::max<qint64>(end, 0)));
+        if (largest <= smoothLimit)
+            return smoothCandidates(n, lastMin, end, largest);
         return scannedCandidates(n, lastMin, end, monitor);
+    }
     return factoredCandidates(n, lastMin, end);
 }
 

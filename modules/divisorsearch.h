@@ -58,9 +58,9 @@ private:
 
 // The candidates of n for the second range lastMin..lastMax: the nonzero j from lastMin up to one
 // past the smaller of rootBound(n) and lastMax that divide n, each followed by its partner
-// n / j when that is above that last candidate. None for a negative n. Factors n instead of
-// trying every candidate when the candidates are many; a stop request ends a search that tries
-// them early, with what it found.
+// n / j when that is above that last candidate. None for a negative n. Rather than trying every
+// candidate, it factors n when the candidates are many, and takes its small primes when they
+// are few and small; a stop request ends a search that tries them early, with what it found.
 DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor = nullptr);
 
 // The same list found the plain way, one remainder for every candidate however many there
@@ -93,8 +93,8 @@ private:
     std::unique_ptr<State> state;
 };
 
-// Test seam: candidate ranges up to this length are searched by trial division, longer ones by
-// factoring; nothing restores the choice by the size of the number. Returns the previous limit.
+// Test seam: candidate ranges up to this length are searched without factoring n, longer ones
+// by factoring it; nothing restores the choice by the size of n. Returns the previous limit.
 std::optional<quint64> setTrialLimit(std::optional<quint64> candidates);
 
 } // namespace DivisorSearch
