@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include "benchenvironment.h"
+
 #include <benchmark/benchmark.h>
 
 namespace
@@ -96,18 +98,7 @@ BENCHMARK(BM_AdditionNewQuestionHuge);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never touch the user's own settings.
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        qFatal("cannot create a temporary settings folder");
-    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("tallyhouse"));
-    QCoreApplication::setApplicationName(QStringLiteral("Arithmo"));
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, dir.path());
+    BenchEnvironment environment(argc, argv);
 
     MainWindow mainWindow;
     mainWindow.show();
@@ -118,10 +109,5 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     shownWindow = &mainWindow;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

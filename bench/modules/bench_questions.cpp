@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include "benchenvironment.h"
+
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
 
@@ -342,18 +344,7 @@ BENCHMARK(alt_FeedbackShowWrapAnywhere)->Arg(limits)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never touch the user's own settings.
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        qFatal("cannot create a temporary settings folder");
-    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("tallyhouse"));
-    QCoreApplication::setApplicationName(QStringLiteral("Arithmo"));
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, dir.path());
+    BenchEnvironment environment(argc, argv);
 
     MainWindow mainWindow;
     mainWindow.show();
@@ -363,10 +354,5 @@ int main(int argc, char** argv)
         qFatal("the window was never shown");
     shownWindow = &mainWindow;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
