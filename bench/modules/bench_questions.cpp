@@ -328,17 +328,17 @@ void ours_FeedbackShow(benchmark::State& state)
 }
 BENCHMARK(ours_FeedbackShow)->Arg(defaults)->Arg(limits)->Unit(benchmark::kMillisecond);
 
-// For comparison: the same area breaking lines anywhere. The default wrap mode looks for a word
-// boundary afresh on every line, and a solution of one long run of digits has none.
-void alt_FeedbackShowWrapAnywhere(benchmark::State& state)
+// For comparison: the same area with Qt's default wrap mode, which looks for a word boundary
+// afresh on every line; a solution of one long run of digits has none, and the window froze.
+void alt_FeedbackShowWordBoundary(benchmark::State& state)
 {
     QTextEdit& edit = feedbackArea();
     const QTextOption::WrapMode mode = edit.wordWrapMode();
-    edit.setWordWrapMode(QTextOption::WrapAnywhere);
+    edit.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     showFeedback(state, edit);
     edit.setWordWrapMode(mode);
 }
-BENCHMARK(alt_FeedbackShowWrapAnywhere)->Arg(limits)->Unit(benchmark::kMillisecond);
+BENCHMARK(alt_FeedbackShowWordBoundary)->Arg(limits)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -682,6 +682,14 @@ Debe ser 0 o más.</translation>
         <source>Answer</source>
         <translation>Respuesta</translation>
     </message>
+    <message>
+        <source>Change the question font</source>
+        <translation>Cambiar la fuente de la pregunta</translation>
+    </message>
+    <message>
+        <source>Change the answer font</source>
+        <translation>Cambiar la fuente de la respuesta</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDisplayForm</name>

@@ -682,6 +682,14 @@ Doit être supérieur ou égal à 0.</translation>
         <source>Answer</source>
         <translation>Réponse</translation>
     </message>
+    <message>
+        <source>Change the question font</source>
+        <translation>Modifier la police de la question</translation>
+    </message>
+    <message>
+        <source>Change the answer font</source>
+        <translation>Modifier la police de la réponse</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDisplayForm</name>

@@ -8,6 +8,7 @@
 #include "questiondisplay.h"
 #include "statisticsdialog.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -245,6 +246,8 @@ private slots:
 
     void screenReaderReadsFeedbackAndScore();
     void tabVisitsEveryControlWithVisibleFocus();
+    void settingsFieldsAreNamed_data() { moduleActionsKeepTheScore_data(); }
+    void settingsFieldsAreNamed();
     void scoreLineOutlivesTheMenus();
 };
 
@@ -258,6 +261,9 @@ void TestMainWindow::startsOnTheMainTab()
     QCOMPARE(w.tabs->tabText(0), QStringLiteral("Main"));
     QCOMPARE(w.tabs->tabText(1), QStringLiteral("Settings"));
     QCOMPARE(w.feedback->toPlainText(), QStringLiteral("Welcome!"));
+    // A solution can be one run of 60,000 digits; looking for a word boundary in it on every line
+    // froze the window for seconds.
+    QCOMPARE(w.feedback->wordWrapMode(), QTextOption::WrapAnywhere);
     QVERIFY(w.answerField->text().isEmpty());
     QVERIFY(w.settingsField("minNumberLineEdit"));
     // With nothing stored the window opens at its size hint.
@@ -974,6 +980,26 @@ void TestMainWindow::tabVisitsEveryControlWithVisibleFocus()
     QCOMPARE(w.tabs->currentIndex(), 1);
     QTest::keyClick(tabBar, Qt::Key_Tab);
     QVERIFY(w.settingsForm()->isAncestorOf(QApplication::focusWidget()));
+}
+
+// A screen reader names a field after the label beside it, and describes it with its tool tip.
+void TestMainWindow::settingsFieldsAreNamed()
+{
+    QFETCH(QString, action);
+
+    Window w;
+    w.action(action)->trigger();
+    const auto fields = w.settingsForm()->findChildren<QWidget*>();
+    int named = 0;
+    for (QWidget* field : fields) {
+        if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QAbstractButton*>(field))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(field->objectName()));
+        QCOMPARE(accessible->text(QAccessible::Description), field->toolTip());
+        ++named;
+    }
+    QVERIFY(named >= 3);
 }
 
 void TestMainWindow::scoreLineOutlivesTheMenus()

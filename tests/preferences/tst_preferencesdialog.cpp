@@ -4,6 +4,7 @@
 #include "preferencesdialog.h"
 #include "preferenceslistener.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -113,6 +114,20 @@ private slots:
             QVERIFY(!sample->isReadOnly());
             QCOMPARE(sample->font(), stored);
         }
+    }
+
+    // Two buttons read "Change"; a screen reader must tell them apart.
+    void screenReaderNamesEveryControl()
+    {
+        PreferencesDialog dialog;
+        const auto name = [&dialog](const char* object) {
+            return QAccessible::queryAccessibleInterface(child<QWidget>(dialog, object))
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(name("questionFontLineEdit"), QStringLiteral("Question"));
+        QCOMPARE(name("answerFontLineEdit"), QStringLiteral("Answer"));
+        QCOMPARE(name("questionFontButton"), QStringLiteral("Change the question font"));
+        QCOMPARE(name("answerFontButton"), QStringLiteral("Change the answer font"));
     }
 
     void fontsReachTheStoreOnlyWhenApplied_data()
