@@ -27,6 +27,15 @@ MainWindow& window()
     return *shownWindow;
 }
 
+// Kept out of line so that an instruction profile can single out the timed part.
+[[gnu::noinline]] void pressReturn(QLineEdit* answer)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(answer, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(answer, &release);
+}
+
 void BM_AnswerRoundTrip(benchmark::State& state)
 {
     QLineEdit* answer = window().findChild<QLineEdit*>(QStringLiteral("lineEdit"));
@@ -37,20 +46,22 @@ void BM_AnswerRoundTrip(benchmark::State& state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
         // Judged, scored, and the next question drawn and painted at once.
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(answer, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(answer, &release);
+        pressReturn(answer);
     }
 }
 BENCHMARK(BM_AnswerRoundTrip);
+
+[[gnu::noinline]] void repaintDisplay(QuestionDisplay* display)
+{
+    display->repaint();
+}
 
 // The floor: what painting one question costs.
 void BM_QuestionRepaint(benchmark::State& state)
 {
     QuestionDisplay* display = window().findChild<QuestionDisplay*>();
     for (auto _ : state)
-        display->repaint();
+        repaintDisplay(display);
 }
 BENCHMARK(BM_QuestionRepaint);
 
