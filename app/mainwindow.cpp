@@ -19,8 +19,10 @@
 #include <QDebug>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusTipEvent>
+#include <QTextCursor>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
@@ -187,10 +189,10 @@ void MainWindow::on_lineEdit_returnPressed()
         answer = QStringLiteral("0");
 
     if (isValidAnswerText(answer) && module->checkAnswer(answer)) {
-        ui->textEdit->setText(tr("Correct!"));
+        showFeedback(tr("Correct!"));
         ++correct;
     } else {
-        ui->textEdit->setText(tr("Wrong! %1").arg(module->getSolution()));
+        showFeedback(tr("Wrong! %1").arg(module->getSolution()));
         ++wrong;
     }
     ++total;
@@ -203,6 +205,20 @@ void MainWindow::on_lineEdit_returnPressed()
 
     nextQuestion();
     ui->lineEdit->setFocus();
+}
+
+void MainWindow::showFeedback(const QString& text)
+{
+    // The first answer replaces the rich welcome text. After that the plain text is replaced in
+    // place: rebuilding the whole document on every answer was the dearest step of the round trip.
+    if (!plainFeedback) {
+        ui->textEdit->setPlainText(text);
+        plainFeedback = true;
+        return;
+    }
+    QTextCursor cursor(ui->textEdit->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
 }
 
 bool MainWindow::isValidAnswerText(const QString& text)
@@ -242,12 +258,18 @@ void MainWindow::readSettings()
     // A hand-edited value of the wrong kind counts as missing; restoreState() itself rejects a
     // state it cannot read.
     const QVariant storedPos = settings.value(QStringLiteral("pos"));
-    const QPoint pos =
+    QPoint pos =
         storedPos.metaType().id() == QMetaType::QPoint ? storedPos.toPoint() : this->pos();
     const QVariant storedSize = settings.value(QStringLiteral("size"));
     QSize size = storedSize.metaType().id() == QMetaType::QSize ? storedSize.toSize() : QSize();
-    if (!size.isValid())
+    if (size.isEmpty())
         size = sizeHint();
+    // Stored for another desktop, or edited by hand: the window must neither outgrow the
+    // desktop nor open out of sight.
+    const QRect desktop = screen()->availableVirtualGeometry();
+    size = size.boundedTo(desktop.size());
+    if (!desktop.intersects(QRect(pos, size)))
+        pos = this->pos();
     const QByteArray state = settings.value(QStringLiteral("state"), QByteArray()).toByteArray();
     restoreState(state, 0);
     resize(size);

@@ -54,6 +54,7 @@ private:
     bool isValidAnswerText(const QString& text);
     void readSettings();
     void writeSettings();
+    void showFeedback(const QString& text);
 
     Ui::MainWindow* ui;
     PracticeModule* module = nullptr;
@@ -61,6 +62,7 @@ private:
     int correct = 0;
     int wrong = 0;
     int currentTab = 0;
+    bool plainFeedback = false;
 };
 
 #endif

@@ -29,6 +29,8 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -933,6 +935,15 @@ void TestMainWindow::screenReaderReadsFeedbackAndScore()
     QCOMPARE(bar->text(QAccessible::Name), expectedScore(2, 1, 1, "50.00"));
     w.statusBar->clearMessage();
     QVERIFY(bar->text(QAccessible::Name).isEmpty());
+
+    // Each answer's text replaces the last in the area's own font, leaving no undo history to
+    // pile up over a long session.
+    w.answer("12");
+    QCOMPARE(spoken(), QStringLiteral("Correct!"));
+    QCOMPARE(w.feedback->document()->blockCount(), 1);
+    QCOMPARE(QTextCursor(w.feedback->document()).charFormat().font().pointSize(),
+             w.feedback->font().pointSize());
+    QVERIFY(!w.feedback->document()->isUndoAvailable());
 }
 
 void TestMainWindow::tabVisitsEveryControlWithVisibleFocus()
