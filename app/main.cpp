@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "processmemory.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -35,6 +36,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    tuneAllocatorForLongNumbers();
     QApplication app(argc, argv);
 
     // Falls back from e.g. arithmo_fr_FR to arithmo_fr; with no catalog the program stays

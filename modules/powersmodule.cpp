@@ -1,5 +1,7 @@
 #include "powersmodule.h"
 
+#include <QStringBuilder>
+
 #include "answercheck.h"
 #include "modulesettings.h"
 
@@ -86,8 +88,9 @@ bool PowersModule::checkAnswer(const QString& answer)
 
 QString PowersModule::getSolution()
 {
-    return QStringLiteral("%1^%2 = %3")
-        .arg(base.toString(), QString::number(power), result.toString());
+    // Built in one allocation: at the widest settings the text runs to 60,000 characters.
+    return base.toString() % u'^' % QString::number(power) % QLatin1String(" = ") %
+           result.toString();
 }
 
 void PowersModule::setConfig(const BigFixedPoint& baseMin, const BigFixedPoint& baseMax,

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "benchenvironment.h"
+#include "processmemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +110,7 @@ BENCHMARK(BM_AdditionNewQuestionHuge);
 
 int main(int argc, char** argv)
 {
+    tuneAllocatorForLongNumbers();
     BenchEnvironment environment(argc, argv);
 
     MainWindow mainWindow;

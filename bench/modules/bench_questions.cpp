@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "benchenvironment.h"
+#include "processmemory.h"
 
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
@@ -344,6 +345,7 @@ BENCHMARK(alt_FeedbackShowWordBoundary)->Arg(limits)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
+    tuneAllocatorForLongNumbers();
     BenchEnvironment environment(argc, argv);
 
     MainWindow mainWindow;
