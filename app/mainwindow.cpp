@@ -15,6 +15,7 @@
 #include "subtractionmodule.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
@@ -23,6 +24,62 @@
 #include <QSettings>
 #include <QStatusTipEvent>
 #include <QTextCursor>
+#include <QToolBar>
+
+namespace
+{
+
+// QMainWindow::restoreState() believes the counts in a state: a dozen hand-made bytes claiming
+// 2^31 tool bar lines keep it reading past their end for minutes. What this window saves has no
+// dock widgets and at most one line per tool bar, each holding at most all of them.
+bool isOwnLayoutState(const QByteArray& state, qint32 toolBars)
+{
+    QDataStream stream(state);
+    qint32 marker = 0;
+    qint32 version = 0;
+    stream >> marker >> version;
+    if (marker != 0xff)
+        return false;
+    while (stream.status() == QDataStream::Ok && !stream.atEnd()) {
+        quint8 section = 0;
+        stream >> section;
+        if (section == 0xfd) { // dock widgets: none, the central size and the four corners
+            qint32 docks = -1;
+            QSize central;
+            qint32 corners[4];
+            stream >> docks >> central >> corners[0] >> corners[1] >> corners[2] >> corners[3];
+            if (docks != 0)
+                return false;
+        } else if (section == 0xfc || section == 0xfe) { // tool bars, new and old form
+            qint32 lines = -1;
+            stream >> lines;
+            if (lines < 0 || lines > toolBars)
+                return false;
+            for (qint32 line = 0; line < lines; ++line) {
+                qint32 area = 0;
+                qint32 items = -1;
+                stream >> area >> items;
+                if (items < 0 || items > toolBars)
+                    return false;
+                for (qint32 item = 0; item < items; ++item) {
+                    QString name;
+                    quint8 shown = 0;
+                    qint32 position = 0;
+                    qint32 length = 0;
+                    qint32 geometry[4];
+                    stream >> name >> shown >> position >> length >> geometry[0] >> geometry[1];
+                    if (section == 0xfe)
+                        stream >> geometry[2] >> geometry[3];
+                }
+            }
+        } else {
+            return false;
+        }
+    }
+    return stream.status() == QDataStream::Ok;
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
@@ -59,7 +116,9 @@ void MainWindow::nextQuestion()
         qFatal("ASSERT: \"module != 0\" in mainwindow");
     const QString question = module->newQuestion();
     module->getDisplayFrame()->setQuestion(question);
-    ui->lineEdit->clear();
+    // Not clear(): that is one more undo step, so the field's undo history would grow with every
+    // answer for as long as the program runs, and Ctrl+Z would bring back the last answer.
+    ui->lineEdit->setText(QString());
 }
 
 void MainWindow::preferencesChanged()
@@ -207,8 +266,15 @@ void MainWindow::on_lineEdit_returnPressed()
     ui->lineEdit->setFocus();
 }
 
-void MainWindow::showFeedback(const QString& text)
+void MainWindow::showFeedback(QString text)
 {
+    // A base of thousands of digits to a high power has a solution of millions of digits, and
+    // laying out a paragraph that long takes the text area minutes. Nobody reads past the first
+    // and last screenfuls, so the middle is left out beyond a size that still lays out at once.
+    constexpr qsizetype shownEnds = 50000;
+    if (text.size() > 2 * shownEnds)
+        text = text.left(shownEnds) + QStringLiteral(" \u2026 ") + text.right(shownEnds);
+
     // The first answer replaces the rich welcome text. After that the plain text is replaced in
     // place: rebuilding the whole document on every answer was the dearest step of the round trip.
     if (!plainFeedback) {
@@ -226,9 +292,13 @@ bool MainWindow::isValidAnswerText(const QString& text)
     const QLocale locale = QLocale::system();
     const QString decimalPoint = locale.decimalPoint();
     const QString groupSeparator = locale.groupSeparator();
+    // The sign questions are written with (U+2212 in sv_SE) may stand first as well as '-'.
+    const QString negativeSign = locale.negativeSign();
 
     bool seenDecimalPoint = false;
     qsizetype i = 0;
+    if (negativeSign != QLatin1String("-") && text.startsWith(negativeSign))
+        i = negativeSign.size();
     while (i < text.size()) {
         const QStringView rest = QStringView(text).mid(i);
         if (rest.front() == QLatin1Char('-')) {
@@ -256,10 +326,10 @@ void MainWindow::readSettings()
     QSettings settings;
     qDebug().noquote() << QStringLiteral("Settings file: ") + settings.fileName();
     // A hand-edited value of the wrong kind counts as missing; restoreState() itself rejects a
-    // state it cannot read.
+    // state it cannot read, once isOwnLayoutState() has turned away those it would read for
+    // minutes.
     const QVariant storedPos = settings.value(QStringLiteral("pos"));
-    QPoint pos =
-        storedPos.metaType().id() == QMetaType::QPoint ? storedPos.toPoint() : this->pos();
+    QPoint pos = storedPos.metaType().id() == QMetaType::QPoint ? storedPos.toPoint() : this->pos();
     const QVariant storedSize = settings.value(QStringLiteral("size"));
     QSize size = storedSize.metaType().id() == QMetaType::QSize ? storedSize.toSize() : QSize();
     if (size.isEmpty())
@@ -271,7 +341,8 @@ void MainWindow::readSettings()
     if (!desktop.intersects(QRect(pos, size)))
         pos = this->pos();
     const QByteArray state = settings.value(QStringLiteral("state"), QByteArray()).toByteArray();
-    restoreState(state, 0);
+    if (isOwnLayoutState(state, qint32(findChildren<QToolBar*>().size())))
+        restoreState(state, 0);
     resize(size);
     move(pos);
     Preferences::instance().load();

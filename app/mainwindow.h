@@ -54,7 +54,7 @@ private:
     bool isValidAnswerText(const QString& text);
     void readSettings();
     void writeSettings();
-    void showFeedback(const QString& text);
+    void showFeedback(QString text);
 
     Ui::MainWindow* ui;
     PracticeModule* module = nullptr;

@@ -54,7 +54,13 @@ bool DivisionConfigFrame::applyConfig()
 {
     const bool integersOnly = ui->integerResultCheckBox->isChecked();
     const bool roundingMode = ui->roundingComboBox->currentIndex() == 1;
-    const int decimalPlaces = ui->decimalPlacesLineEdit->text().toInt(nullptr, 10);
+    // The validator lets texts such as 999 stand while the user is typing, which the module
+    // would not read back.
+    const std::optional<int> places = readCount(ui->decimalPlacesLineEdit, 0, 100);
+    if (!places)
+        return refuse(tr("Range Validation Error"),
+                      tr("Decimal places must be a whole number from 0 to 100."));
+    const int decimalPlaces = *places;
     const bool largestNumberFirst = ui->largestNumberFirstCheckBox->isChecked();
 
     BigFixedPoint numbers[4];

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLocale>
 
 #include <algorithm>
 #include <utility>
@@ -84,9 +85,10 @@ DivisionModule::DivisionModule(MainWindow* mainWindow) : ModuleBase(mainWindow)
     configFrame = std::make_unique<DivisionConfigFrame>();
     configFrame->setModule(this);
     if (integersOnly) {
-        configFrame->setRanges(
-            QStringLiteral("%L1").arg(firstMinInt), QStringLiteral("%L1").arg(firstMaxInt),
-            QStringLiteral("%L1").arg(lastMinInt), QStringLiteral("%L1").arg(lastMaxInt));
+        // Plain digits, as ticking the box writes them: the fields read no other digits than
+        // 0 to 9, and Arabic or Persian locales would write their own.
+        configFrame->setRanges(QString::number(firstMinInt), QString::number(firstMaxInt),
+                               QString::number(lastMinInt), QString::number(lastMaxInt));
     } else {
         configFrame->setRanges(firstMin.toString(), firstMax.toString(), lastMin.toString(),
                                lastMax.toString());
@@ -171,15 +173,22 @@ QString DivisionModule::newIntegerQuestion()
         break;
     }
     QApplication::restoreOverrideCursor();
-    return QStringLiteral("%L1\n/%L2").arg(firstInt).arg(secondInt);
+    // In the notation of every other number the program shows: %L would write the locale's own
+    // digits (ar_EG), which no answer can be typed in.
+    return BigFixedPoint(firstInt).toString() + QStringLiteral("\n/") +
+           BigFixedPoint(secondInt).toString();
 }
 
 bool DivisionModule::checkAnswer(const QString& text)
 {
     if (integersOnly) {
         // Plain digits only: "1,234" is not read as 1234 but, like anything else that does
-        // not convert, as 0.
-        return text.toLongLong(nullptr, 10) == resultInt;
+        // not convert, as 0. The sign may be the locale's, as the question writes it.
+        QString digits = text;
+        const QString sign = QLocale::system().negativeSign();
+        if (sign != QLatin1String("-") && digits.startsWith(sign))
+            digits.replace(0, sign.size(), QStringLiteral("-"));
+        return digits.toLongLong(nullptr, 10) == resultInt;
     }
     return answerMatches(text, result);
 }
@@ -187,7 +196,9 @@ bool DivisionModule::checkAnswer(const QString& text)
 QString DivisionModule::getSolution()
 {
     if (integersOnly)
-        return QStringLiteral("%L1 / %L2 = %L3").arg(firstInt).arg(secondInt).arg(resultInt);
+        return QStringLiteral("%1 / %2 = %3")
+            .arg(BigFixedPoint(firstInt).toString(), BigFixedPoint(secondInt).toString(),
+                 BigFixedPoint(resultInt).toString());
     return QStringLiteral("%1 / %2 = %3")
         .arg(first.toString(), second.toString(), result.toString());
 }

@@ -76,13 +76,29 @@ bool SettingsReader::flag(const QString& key, bool defaultValue)
 int SettingsReader::count(const QString& key, int defaultValue, int lowest, int highest)
 {
     const QVariant stored = settings.value(key);
-    if (!stored.isValid())
-        return defaultValue;
     bool ok = false;
-    const int value = stored.toInt(&ok);
+    qlonglong value = 0;
+    // QVariant::toInt() cuts a 64-bit number down to its low 32 bits and a double to its whole
+    // part, so 2^32 + 3 would read as 3. Back ends other than INI files hand over such types.
+    switch (stored.metaType().id()) {
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        value = stored.toLongLong(&ok);
+        break;
+    case QMetaType::ULongLong:
+        ok = stored.toULongLong() <= quint64(INT_MAX);
+        value = ok ? qlonglong(stored.toULongLong()) : 0;
+        break;
+    default:
+        break;
+    }
     if (!ok || value < lowest || value > highest)
         return defaultValue;
-    return value;
+    return int(value);
 }
 
 qint64 SettingsReader::integer(const QString& key, qint64 defaultValue)

@@ -35,15 +35,27 @@ bool RootsConfigFrame::applyConfig()
 {
     const bool integersOnly = ui->integerResultCheckBox->isChecked();
     const bool roundingMode = ui->roundingComboBox->currentIndex() == 1;
-    const int decimalPlaces = ui->decimalPlacesLineEdit->text().toInt(nullptr, 10);
+    // The validators let texts such as 999 stand while the user is typing: above the limits, the
+    // module would not read them back, and the roots would grow beyond any reasonable time.
+    const std::optional<int> places = readCount(ui->decimalPlacesLineEdit, 0, 100);
+    if (!places)
+        return refuse(tr("Range Validation Error"),
+                      tr("Decimal places must be a whole number from 0 to 100."));
+    const int decimalPlaces = *places;
     std::vector<BigFixedPoint> bases;
     if (!readNumbers({ui->minNumberLineEdit, ui->maxNumberLineEdit}, bases))
         return refuse(tr("Range Validation Error"),
                       tr("Every range needs a complete number: a minus sign alone is not one."));
     const BigFixedPoint& baseMin = bases[0];
     const BigFixedPoint& baseMax = bases[1];
-    const int rootMin = ui->minRootLineEdit->text().toInt(nullptr, 10);
-    const int rootMax = ui->maxRootLineEdit->text().toInt(nullptr, 10);
+    // 0 and an empty field read as 0, which the checks below refuse with their own messages.
+    const std::optional<int> degreeMin = readCount(ui->minRootLineEdit, 0, 1000);
+    const std::optional<int> degreeMax = readCount(ui->maxRootLineEdit, 0, 1000);
+    if (!degreeMin || !degreeMax)
+        return refuse(tr("Range Validation Error"),
+                      tr("Roots must be whole numbers from 1 to 1000."));
+    const int rootMin = *degreeMin;
+    const int rootMax = *degreeMax;
 
     // The integer-root test comes second, so in integers-only mode it also answers for
     // inverted ranges; the minimum degree comes first, so no root of degree 0 is taken.

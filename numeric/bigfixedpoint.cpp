@@ -160,6 +160,14 @@ bool startsWithAt(const char16_t* text, qsizetype length, qsizetype at, const QS
            std::memcmp(text + at + 1, first + 1, (symbolLength - 1) * sizeof(char16_t)) == 0;
 }
 
+// Length of the negative sign at `at`: the locale's, or the '-' keyboards type; 0 for none.
+qsizetype signLengthAt(const char16_t* text, qsizetype length, qsizetype at, const QString& sign)
+{
+    if (startsWithAt(text, length, at, sign))
+        return sign.size();
+    return text[at] == u'-' ? 1 : 0;
+}
+
 [[noreturn]] void unreadable()
 {
     throw std::invalid_argument("mpz_set_str");
@@ -240,9 +248,11 @@ BigFixedPoint::BigFixedPoint(const QString& text)
         } else if (QChar::isSpace(c)) {
             spaceSeen = true;
             ++i;
-        } else if (!started && !negative && startsWithAt(chars, length, i, symbols.negativeSign)) {
+        } else if (const qsizetype sign = !started && !negative
+                                              ? signLengthAt(chars, length, i, symbols.negativeSign)
+                                              : 0) {
             negative = true;
-            i += symbols.negativeSign.size();
+            i += sign;
         } else {
             unreadable();
         }
@@ -522,11 +532,11 @@ bool BigFixedPoint::isValidText(const QString& text)
     while (i < length) {
         if (QChar::isSpace(chars[i])) {
             ++i;
-        } else if (startsWithAt(chars, length, i, symbols.negativeSign)) {
+        } else if (const qsizetype sign = signLengthAt(chars, length, i, symbols.negativeSign)) {
             if (signSeen)
                 return false;
             signSeen = true;
-            i += symbols.negativeSign.size();
+            i += sign;
         } else {
             break;
         }

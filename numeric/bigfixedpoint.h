@@ -13,7 +13,8 @@
 // Text goes in and out in the notation of QLocale::system() (decimal point, group separator,
 // negative sign). Digits are always 0 to 9, also in locales that write others (ar_EG): GMP reads
 // and writes only those, and every printed text must read back. The text constructor drops group
-// separators and ignores white space wherever they stand.
+// separators and ignores white space wherever they stand. Texts read also take an ASCII '-' for
+// the sign where the locale writes another (U+2212 in sv_SE): it is what keyboards type.
 //
 // Errors are reported by exceptions only:
 //  - std::invalid_argument("mpz_set_str") from the text constructor for unreadable digits

@@ -31,8 +31,10 @@ QValidator::State QBigFixedValidator::validate(QString& input, int& /*pos*/) con
 {
     const QString& sign = NumericLocale::symbols().negativeSign;
     // A sign of several characters (ar_EG's U+061C U+002D) is typed one character at a time, so
-    // its beginnings count as the sign itself.
-    const bool onlySign = !input.isEmpty() && sign.startsWith(input);
+    // its beginnings count as the sign itself; so does the '-' of the keyboard (the number reads
+    // it wherever the locale writes another sign).
+    const bool onlySign =
+        !input.isEmpty() && (sign.startsWith(input) || input == QLatin1String("-"));
 
     // A minus sign cannot even be started when no negative value is allowed.
     if (onlySign && rangeEnabled && !(bottom < 0))

@@ -13,6 +13,22 @@ QFont defaultFont()
     return QFont(QStringLiteral("Arial"), 30);
 }
 
+// The largest size the font dialog accepts. A hand-edited "Arial,1e30" is a description
+// QFont takes, but its metrics overflow and every layout built on them collapses.
+constexpr int largestFontSize = 512;
+
+// Like QFont::fromString(), which leaves the font as it was for a malformed description, and
+// so for a size no dialog would give.
+void loadFont(QFont& font, const QString& description)
+{
+    QFont loaded = font;
+    if (!loaded.fromString(description))
+        return;
+    if (loaded.pointSizeF() > largestFontSize || loaded.pixelSize() > largestFontSize)
+        return;
+    font = loaded;
+}
+
 const char* const questionFontKey = "main/questionfont";
 const char* const answerFontKey = "main/answerfont";
 
@@ -42,9 +58,8 @@ void Preferences::load()
 {
     QSettings settings;
     const QString fallback = defaultFont().toString();
-    // fromString() rejects a malformed description without touching the font.
-    questionFont.fromString(settings.value(questionFontKey, fallback).toString());
-    answerFont.fromString(settings.value(answerFontKey, fallback).toString());
+    loadFont(questionFont, settings.value(questionFontKey, fallback).toString());
+    loadFont(answerFont, settings.value(answerFontKey, fallback).toString());
     notifyListeners();
 }
 
@@ -63,6 +78,11 @@ void Preferences::addListener(PreferencesListener* listener)
 void Preferences::removeListener(PreferencesListener* listener)
 {
     listeners.removeAll(listener);
+}
+
+int Preferences::listenerCount() const
+{
+    return int(listeners.size());
 }
 
 void Preferences::notifyListeners()

@@ -31,6 +31,8 @@ public:
     void addListener(PreferencesListener* listener);
     // Removes every entry of the listener, so a destroyed listener can never be called.
     void removeListener(PreferencesListener* listener);
+    // Entries in the listener list, duplicates included.
+    int listenerCount() const;
 
 private:
     Preferences();

@@ -242,6 +242,10 @@ Debe ser 0 o más.</translation>
         <source>The range of the last number holds only zero, and no number can be divided by zero.</source>
         <translation>El intervalo del segundo número solo contiene el cero, y ningún número se puede dividir entre cero.</translation>
     </message>
+    <message>
+        <source>Decimal places must be a whole number from 0 to 100.</source>
+        <translation>Los decimales deben ser un número entero de 0 a 100.</translation>
+    </message>
 </context>
 <context>
     <name>DivisionModule</name>
@@ -896,6 +900,14 @@ Debe ser 0 o más.</translation>
     <message>
         <source>Maximum root is smaller than the minimum.</source>
         <translation>El índice máximo es menor que el mínimo.</translation>
+    </message>
+    <message>
+        <source>Decimal places must be a whole number from 0 to 100.</source>
+        <translation>Los decimales deben ser un número entero de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>Roots must be whole numbers from 1 to 1000.</source>
+        <translation>Las raíces deben ser números enteros de 1 a 1000.</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,10 @@ Doit être supérieur ou égal à 0.</translation>
         <source>The range of the last number holds only zero, and no number can be divided by zero.</source>
         <translation>L&apos;intervalle du second nombre ne contient que zéro, et aucun nombre ne peut être divisé par zéro.</translation>
     </message>
+    <message>
+        <source>Decimal places must be a whole number from 0 to 100.</source>
+        <translation>Le nombre de décimales doit être un entier de 0 à 100.</translation>
+    </message>
 </context>
 <context>
     <name>DivisionModule</name>
@@ -896,6 +900,14 @@ Doit être supérieur ou égal à 0.</translation>
     <message>
         <source>Maximum root is smaller than the minimum.</source>
         <translation>L&apos;indice maximum est inférieur au minimum.</translation>
+    </message>
+    <message>
+        <source>Decimal places must be a whole number from 0 to 100.</source>
+        <translation>Le nombre de décimales doit être un entier de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>Roots must be whole numbers from 1 to 1000.</source>
+        <translation>Les racines doivent être des nombres entiers de 1 à 1000.</translation>
     </message>
 </context>
 <context>

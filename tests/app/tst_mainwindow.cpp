@@ -248,6 +248,7 @@ private slots:
 
     void screenReaderReadsFeedbackAndScore();
     void tabVisitsEveryControlWithVisibleFocus();
+    void hugeSolutionShowsItsEnds();
     void settingsFieldsAreNamed_data() { moduleActionsKeepTheScore_data(); }
     void settingsFieldsAreNamed();
     void scoreLineOutlivesTheMenus();
@@ -991,6 +992,21 @@ void TestMainWindow::tabVisitsEveryControlWithVisibleFocus()
     QCOMPARE(w.tabs->currentIndex(), 1);
     QTest::keyClick(tabBar, Qt::Key_Tab);
     QVERIFY(w.settingsForm()->isAncestorOf(QApplication::focusWidget()));
+}
+
+// A solution of millions of digits kept the feedback area busy for minutes.
+void TestMainWindow::hugeSolutionShowsItsEnds()
+{
+    const QString digits(60000, QLatin1Char('7'));
+    presetQuestion(digits, digits);
+    Window w;
+    w.show();
+    w.answer("1");
+    const QString solution = "Wrong! " + solutionOf(digits, digits);
+    QVERIFY(solution.size() > 200000);
+    QCOMPARE(w.feedback->toPlainText(),
+             solution.left(50000) + QStringLiteral(" \u2026 ") + solution.right(50000));
+    QCOMPARE(w.statusBar->currentMessage(), expectedScore(1, 0, 1, "0.00"));
 }
 
 // A screen reader names a field after the label beside it, and describes it with its tool tip.

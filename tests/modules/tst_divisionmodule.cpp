@@ -126,9 +126,11 @@ private slots:
     void cancelEndsALongSearch();
     void formRefusesBadRanges_data();
     void formRefusesBadRanges();
+    void formRefusesPlacesAbove100();
     void formAdoptsIntegersOnly();
     void tickingIntegersOnlyConvertsTheRanges();
     void settingsKeepTheirModesFormat();
+    void integerRangesArePlainDigitsInAnyLocale();
     void unusableStoreFallsBackToDefaults_data();
     void unusableStoreFallsBackToDefaults();
 };
@@ -412,6 +414,23 @@ void TestDivisionModule::formRefusesBadRanges()
     QVERIFY(moduleKeys().isEmpty());
 }
 
+// The validator lets 999 stand while the user is typing; adopted, it would not be read back.
+void TestDivisionModule::formRefusesPlacesAbove100()
+{
+    DivisionModule module(nullptr);
+    QLineEdit* places = field(module, "decimalPlacesLineEdit");
+    places->clear();
+    typeInto(places, QStringLiteral("999"));
+    QCOMPARE(places->text(), QStringLiteral("999"));
+
+    ArithmoTest::SeenMessageBox seen;
+    ArithmoTest::acceptNextMessageBox(&seen);
+    QVERIFY(!module.applyConfig());
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.text, QStringLiteral("Decimal places must be a whole number from 0 to 100."));
+    QVERIFY(moduleKeys().isEmpty());
+}
+
 void TestDivisionModule::formAdoptsIntegersOnly()
 {
     DivisionModule module(nullptr);
@@ -489,6 +508,23 @@ void TestDivisionModule::settingsKeepTheirModesFormat()
     DivisionModule module(nullptr);
     QVERIFY(!child<QCheckBox>(module, "integerResultCheckBox")->isChecked());
     QCOMPARE(fieldTexts(module), (QStringList{"0", shown("1,000,000"), "2", "100"}));
+}
+
+// Arabic and Persian locales write their own digits, which the range fields do not read: a
+// module built in integers-only mode must still show ranges its form accepts.
+void TestDivisionModule::integerRangesArePlainDigitsInAnyLocale()
+{
+    {
+        DivisionModule module(nullptr);
+        setIntegerRanges(module, -5, 1000000, 2, 100);
+    }
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    DivisionModule module(nullptr);
+    QLocale::setDefault(system);
+    QCOMPARE(fieldTexts(module), (QStringList{"-5", "1000000", "2", "100"}));
+    QVERIFY(module.applyConfig());
+    QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
 }
 
 void TestDivisionModule::unusableStoreFallsBackToDefaults_data()

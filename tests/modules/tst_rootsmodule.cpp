@@ -69,6 +69,8 @@ private slots:
     void wholeAnswersFollowTheRoundingMode();
     void formRefusesBadRanges_data();
     void formRefusesBadRanges();
+    void formRefusesCountsAboveTheLimits_data();
+    void formRefusesCountsAboveTheLimits();
     void formAdoptsDecimalResults();
     void unusableStoreFallsBackToDefaults_data();
     void unusableStoreFallsBackToDefaults();
@@ -209,6 +211,45 @@ void TestRootsModule::formRefusesBadRanges()
     QVERIFY(!module.applyConfig());
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.title, QStringLiteral("Range Validation Error"));
+    QCOMPARE(seen.text, message);
+    QVERIFY(moduleKeys().isEmpty());
+}
+
+void TestRootsModule::formRefusesCountsAboveTheLimits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    const QString degrees = QStringLiteral("Roots must be whole numbers from 1 to 1000.");
+    QTest::newRow("degree maximum 9999") << "maxRootLineEdit"
+                                         << "9999" << degrees;
+    QTest::newRow("degree minimum 1001") << "minRootLineEdit"
+                                         << "1001" << degrees;
+    QTest::newRow("999 places") << "decimalPlacesLineEdit"
+                                << "999"
+                                << "Decimal places must be a whole number from 0 to 100.";
+}
+
+// The validators let these stand while the user is typing; adopted, they would not be read back,
+// and a degree of 9999 at 999 places takes a root of ten million digits.
+void TestRootsModule::formRefusesCountsAboveTheLimits()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    RootsModule module(nullptr);
+    child<QCheckBox>(module, "integerResultCheckBox")->setChecked(false);
+    auto* edit = child<QLineEdit>(module, qPrintable(field));
+    edit->clear();
+    typeInto(edit, typed);
+    QCOMPARE(edit->text(), typed);
+
+    ArithmoTest::SeenMessageBox seen;
+    ArithmoTest::acceptNextMessageBox(&seen);
+    QVERIFY(!module.applyConfig());
+    QCOMPARE(seen.count, 1);
     QCOMPARE(seen.text, message);
     QVERIFY(moduleKeys().isEmpty());
 }

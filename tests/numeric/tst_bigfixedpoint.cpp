@@ -158,8 +158,11 @@ void TestBigFixedPoint::fromText_data()
                             << places;
     };
     literal("sv_SE literal", "sv_SE", QStringLiteral("\u22121\u00a0234,5"), true, true, -12345, 1);
-    literal("sv_SE hyphen is no sign", "sv_SE", QStringLiteral("-5"), false, false, 0, 0);
-    literal("ar_EG hyphen is no sign", "ar_EG", QStringLiteral("-5"), false, false, 0, 0);
+    // Keyboards type '-', whatever sign the locale writes.
+    literal("sv_SE keyboard hyphen", "sv_SE", QStringLiteral("-1\u00a0234,5"), true, true, -12345,
+            1);
+    literal("ar_EG keyboard hyphen", "ar_EG", QStringLiteral("-5"), true, true, -5, 0);
+    literal("sv_SE two signs", "sv_SE", QStringLiteral("\u2212-5"), false, false, 0, 0);
     literal("ar_EG half a sign", "ar_EG", QStringLiteral("\u061c5"), false, false, 0, 0);
     literal("ar_EG native digits", "ar_EG", QStringLiteral("\u0661\u0662"), false, false, 0, 0);
     literal("de_DE point groups", "de_DE", QStringLiteral("1.5"), true, true, 15, 0);

@@ -74,7 +74,8 @@ void TestQBigFixedValidator::validate_data()
         QTest::newRow(name) << QString::fromLatin1(locale) << input << noRange << ranged;
     };
     literal("sv_SE sign", "sv_SE", QStringLiteral("\u22121\u00a0000,5"), Acceptable, Invalid);
-    literal("sv_SE hyphen", "sv_SE", QStringLiteral("-1"), Invalid, Invalid);
+    literal("sv_SE keyboard hyphen", "sv_SE", QStringLiteral("-1"), Acceptable, Invalid);
+    literal("sv_SE keyboard hyphen alone", "sv_SE", QStringLiteral("-"), Intermediate, Invalid);
     literal("de_CH groups", "de_CH", QStringLiteral("1\u2019000.5"), Acceptable, Acceptable);
     literal("de_DE point groups", "de_DE", QStringLiteral("1.000,5"), Acceptable, Acceptable);
     literal("fr_FR groups", "fr_FR", QStringLiteral("1\u202f000,5"), Acceptable, Acceptable);

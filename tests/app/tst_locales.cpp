@@ -1,0 +1,466 @@
+// Every module under the locale the suite runs in (CTest runs it under several): questions and
+// solutions in the locale's notation, settings typed in it and kept, answers typed in it judged
+// right, and digits of another script never harmful.
+
+#include "additionmodule.h"
+#include "arithmotest.h"
+#include "bigfixedpoint.h"
+#include "divisionmodule.h"
+#include "mainwindow.h"
+#include "multiplicationmodule.h"
+#include "powersmodule.h"
+#include "questiondisplay.h"
+#include "rootsmodule.h"
+#include "subtractionmodule.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+// C notation ("-12,345.5") in the system locale's: its decimal point and group separator, and
+// for a '-' before a digit its negative sign, or the '-' a keyboard types. A '-' before a space
+// is the subtraction operator. Digits stay 0 to 9: the program writes no others in any locale.
+QString loc(const QString& c, bool keyboardMinus = false)
+{
+    const QLocale locale = QLocale::system();
+    QString out;
+    for (qsizetype i = 0; i < c.size(); ++i) {
+        const QChar ch = c[i];
+        if (ch == QLatin1Char('.'))
+            out += locale.decimalPoint();
+        else if (ch == QLatin1Char(','))
+            out += locale.groupSeparator();
+        else if (ch == QLatin1Char('-') && i + 1 < c.size() && c[i + 1].isDigit() && !keyboardMinus)
+            out += locale.negativeSign();
+        else
+            out += ch;
+    }
+    return out;
+}
+
+// The same number in Arabic-Indic digits: another script than the program writes.
+QString arabicIndic(const QString& text)
+{
+    QString out = text;
+    for (QChar& ch : out) {
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            ch = QChar(0x0660 + (ch.unicode() - u'0'));
+    }
+    return out;
+}
+
+// keyClicks() only knows ASCII; the locale's signs and separators may be other characters.
+void typeInto(QWidget* widget, const QString& text)
+{
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(widget, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+std::unique_ptr<PracticeModule> makeModule(const QString& group)
+{
+    if (group == QLatin1String("additionmodule"))
+        return std::make_unique<AdditionModule>(nullptr);
+    if (group == QLatin1String("subtractionmodule"))
+        return std::make_unique<SubtractionModule>(nullptr);
+    if (group == QLatin1String("multiplicationmodule"))
+        return std::make_unique<MultiplicationModule>(nullptr);
+    if (group == QLatin1String("divisionmodule"))
+        return std::make_unique<DivisionModule>(nullptr);
+    if (group == QLatin1String("powersmodule"))
+        return std::make_unique<PowersModule>(nullptr);
+    return std::make_unique<RootsModule>(nullptr);
+}
+
+QString actionOf(const QString& group)
+{
+    QString name = group.chopped(QStringLiteral("module").size());
+    name[0] = name[0].toUpper();
+    return QStringLiteral("action") + name;
+}
+
+// Stores settings given as "key=value" in C notation: numbers in the locale's notation, as the
+// program writes them, "true"/"false" and counts as such, and a value marked "#" verbatim (the
+// integers-only bounds are plain digits).
+void store(const QString& group, const QStringList& settings)
+{
+    QSettings stored;
+    for (const QString& setting : settings) {
+        const QString key = group + QLatin1Char('/') + setting.section(QLatin1Char('='), 0, 0);
+        const QString value = setting.section(QLatin1Char('='), 1);
+        if (value.startsWith(QLatin1Char('#')))
+            stored.setValue(key, value.mid(1));
+        else if (value == QLatin1String("true") || value == QLatin1String("false"))
+            stored.setValue(key, value == QLatin1String("true"));
+        else if (setting.contains(QLatin1String("places")) ||
+                 setting.startsWith(QLatin1String("power")) ||
+                 setting.startsWith(QLatin1String("root")))
+            stored.setValue(key, value.toInt());
+        else
+            stored.setValue(key, loc(value));
+    }
+}
+
+// What the display says for a question in C notation: numbers as shown, signs as words.
+QString inWords(const QString& c)
+{
+    return c.startsWith(QLatin1Char('-')) ? QStringLiteral("negative ") + loc(c.mid(1)) : loc(c);
+}
+
+struct Window {
+    Window()
+    {
+        window = std::make_unique<MainWindow>();
+        tabs = window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        answerField = window->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        feedback = window->findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    }
+
+    void choose(const QString& group) { window->findChild<QAction*>(actionOf(group))->trigger(); }
+
+    void answer(const QString& text)
+    {
+        answerField->setText(QString());
+        typeInto(answerField, text);
+        QTest::keyClick(answerField, Qt::Key_Return);
+    }
+
+    template <class Widget = QLineEdit> Widget* field(const QString& name) const
+    {
+        return tabs->widget(1)->findChild<Widget*>(name);
+    }
+
+    std::unique_ptr<MainWindow> window;
+    QTabWidget* tabs;
+    QLineEdit* answerField;
+    QTextEdit* feedback;
+};
+
+} // namespace
+
+class TestLocales : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ArithmoTest::clearSettings(); }
+
+    void localeTookEffect();
+    void questionsPrint_data();
+    void questionsPrint();
+    void answersAreJudged_data() { questionsPrint_data(); }
+    void answersAreJudged();
+    void formsKeepLocaleNumbers_data();
+    void formsKeepLocaleNumbers();
+    void foreignDigitsInCounts_data();
+    void foreignDigitsInCounts();
+    void integersOnlyBoundsReadInDecimalMode();
+};
+
+void TestLocales::localeTookEffect()
+{
+    // "sv_SE.UTF-8" as CTest sets it.
+    const QString wanted = qEnvironmentVariable("LC_ALL").section(QLatin1Char('.'), 0, 0);
+    if (wanted.isEmpty())
+        QSKIP("run by CTest, which names the locale");
+    const QLocale locale = QLocale::system();
+    QCOMPARE(locale.name(), wanted);
+
+    // What Qt 6.4 writes in each locale the suite runs under: decimal point, group separator,
+    // negative sign, zero digit.
+    const QHash<QString, QStringList> symbols = {
+        {"en_US", {".", ",", "-", "0"}},
+        {"de_DE", {",", ".", "-", "0"}},
+        {"fr_FR", {",", "\u202f", "-", "0"}},
+        {"es_ES", {",", ".", "-", "0"}},
+        {"sv_SE", {",", "\u00a0", "\u2212", "0"}},
+        {"de_CH", {".", "\u2019", "-", "0"}},
+        // Arabic-Indic digits in QLocale; the program still writes and reads 0 to 9.
+        {"ar_EG", {"\u066b", "\u066c", "\u061c-", "\u0660"}},
+    };
+    QVERIFY(symbols.contains(wanted));
+    QCOMPARE((QStringList{locale.decimalPoint(), locale.groupSeparator(), locale.negativeSign(),
+                          locale.zeroDigit()}),
+             symbols.value(wanted));
+}
+
+void TestLocales::questionsPrint_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("settings"); // C notation
+    QTest::addColumn<QString>("question");     // C notation
+    QTest::addColumn<QString>("words");        // what the display says, C notation
+    QTest::addColumn<QString>("solution");     // C notation
+    QTest::addColumn<QString>("answer");       // C notation
+
+    // Ranges of one number each, so every question is known. Integer parts of five digits and
+    // more are grouped; shorter ones only without decimals.
+    QTest::newRow("addition") << "additionmodule"
+                              << QStringList{"firstmin=-12,345.5", "firstmax=-12,345.5",
+                                             "lastmin=0.25", "lastmax=0.25"}
+                              << "-12,345.50\n+ 0.25"
+                              << "-12,345.50 plus 0.25"
+                              << "-12,345.50 + 0.25 = -12,345.25"
+                              << "-12,345.25";
+    QTest::newRow("subtraction") << "subtractionmodule"
+                                 << QStringList{"firstmin=10,000", "firstmax=10,000",
+                                                "lastmin=22,345.5", "lastmax=22,345.5",
+                                                "largestNumberFirst=false"}
+                                 << "10,000.0\n- 22,345.5"
+                                 << "10,000.0 minus 22,345.5"
+                                 << "10,000.0 - 22,345.5 = -12,345.5"
+                                 << "-12,345.5";
+    QTest::newRow("multiplication") << "multiplicationmodule"
+                                    << QStringList{"firstmin=-6172.75", "firstmax=-6172.75",
+                                                   "lastmin=2", "lastmax=2", "decimalplaces=2"}
+                                    << "-6172.75\nx 2.00"
+                                    << "-6172.75 times 2.00"
+                                    << "-6172.75 x 2 = -12,345.50"
+                                    << "-12,345.5";
+    QTest::newRow("division") << "divisionmodule"
+                              << QStringList{"firstmin=-24,691", "firstmax=-24,691", "lastmin=2",
+                                             "lastmax=2", "decimalplaces=1"}
+                              << "-24,691\n/ 2"
+                              << "-24,691 divided by 2"
+                              << "-24,691 / 2 = -12,345.5"
+                              << "-12,345.5";
+    // 1234 is the only divisor of 1,522,756 from -1234 to -1234 (and one past): its partner is no
+    // larger. Integer answers are plain digits.
+    QTest::newRow("division, integers only")
+        << "divisionmodule"
+        << QStringList{"integersonly=true", "firstmin=#1522756", "firstmax=#1522756",
+                       "lastmin=#-1234", "lastmax=#-1234"}
+        << "1,522,756\n/-1,234"
+        << "1,522,756 divided by -1,234"
+        << "1,522,756 / -1,234 = -1,234"
+        << "-1234";
+    QTest::newRow("powers") << "powersmodule"
+                            << QStringList{"min=-23.1", "max=-23.1", "powermin=3", "powermax=3",
+                                           "decimalplaces=3"}
+                            << "-23.1\n^ 3"
+                            << "-23.1 to the power of 3"
+                            << "-23.1^3 = -12,326.391"
+                            << "-12,326.391";
+    QTest::newRow("roots") << "rootsmodule" << QStringList{"min=1,523,990.25",   "max=1,523,990.25",
+                                                           "rootmin=2",          "rootmax=2",
+                                                           "integersonly=false", "decimalplaces=1"}
+                           << "1,523,990.25\n| 2"
+                           << "square root of 1,523,990.25"
+                           << "1,523,990.25^(1/2) = 1234.5"
+                           << "1,234.5";
+}
+
+void TestLocales::questionsPrint()
+{
+    QFETCH(QString, group);
+    QFETCH(QStringList, settings);
+    QFETCH(QString, question);
+    QFETCH(QString, words);
+    QFETCH(QString, solution);
+    store(group, settings);
+
+    const std::unique_ptr<PracticeModule> module = makeModule(group);
+    const QString text = module->newQuestion();
+    QCOMPARE(text, loc(question));
+    QCOMPARE(module->getSolution(), loc(solution));
+
+    // The display reads the numbers back as they were written.
+    const QStringList parts = words.split(QLatin1Char(' '));
+    QString said;
+    for (const QString& part : parts)
+        said += (said.isEmpty() ? QString() : QStringLiteral(" ")) + inWords(part);
+    module->getDisplayFrame()->setQuestion(text);
+    QCOMPARE(module->getDisplayFrame()->accessibleName(), said);
+}
+
+void TestLocales::answersAreJudged()
+{
+    QFETCH(QString, group);
+    QFETCH(QStringList, settings);
+    QFETCH(QString, answer);
+    store(group, settings);
+
+    Window w;
+    w.choose(group);
+    // The locale's own sign and the keyboard's, with and without group separators.
+    QString plain = answer;
+    plain.remove(QLatin1Char(','));
+    for (const QString& typed : {loc(answer), loc(answer, true), loc(plain), loc(plain, true)}) {
+        w.answer(typed);
+        QVERIFY2(w.feedback->toPlainText() == QLatin1String("Correct!"),
+                 qPrintable(typed + QStringLiteral(" -> ") + w.feedback->toPlainText()));
+    }
+    // Digits of another script are no number of this program: a wrong answer, nothing worse.
+    w.answer(arabicIndic(loc(plain)));
+    QVERIFY(w.feedback->toPlainText().startsWith(QLatin1String("Wrong! ")));
+}
+
+void TestLocales::formsKeepLocaleNumbers_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("checkBox");   // ticked or cleared first, if named
+    QTest::addColumn<QStringList>("fields"); // object name=typed text, C notation
+    QTest::addColumn<QStringList>("stored"); // key=stored text, C notation or "#" verbatim
+
+    // The minimum is typed with the locale's sign, the maximum with the keyboard's '-'. Stored
+    // numbers are written as the program writes them: 1234.25 has too few digits for a group.
+    const QStringList ranges{"minNumberLineEdit=-12,345.5", "maxNumberLineEdit=~-1,234.25",
+                             "secondMinLineEdit=0.5", "secondMaxLineEdit=12,345"};
+    const QStringList rangesStored{"firstmin=-12,345.5", "firstmax=-1234.25", "lastmin=0.5",
+                                   "lastmax=12,345"};
+
+    QTest::newRow("addition") << "additionmodule" << QString() << ranges << rangesStored;
+    QTest::newRow("subtraction") << "subtractionmodule" << QString() << ranges << rangesStored;
+    QTest::newRow("multiplication")
+        << "multiplicationmodule" << QString() << ranges + QStringList{"decimalPlacesLineEdit=3"}
+        << rangesStored + QStringList{"decimalplaces=3"};
+    QTest::newRow("division") << "divisionmodule" << QString()
+                              << ranges + QStringList{"decimalPlacesLineEdit=3"}
+                              << rangesStored + QStringList{"decimalplaces=3"};
+    // Whole numbers, stored as plain digits with an ASCII '-'.
+    QTest::newRow("division, integers only")
+        << "divisionmodule"
+        << "integerResultCheckBox"
+        << QStringList{"minNumberLineEdit=100", "maxNumberLineEdit=1,000", "secondMinLineEdit=-10",
+                       "secondMaxLineEdit=~-2"}
+        << QStringList{"firstmin=#100", "firstmax=#1000", "lastmin=#-10", "lastmax=#-2",
+                       "integersonly=true"};
+    QTest::newRow("powers") << "powersmodule" << QString()
+                            << QStringList{"minNumberLineEdit=-12,345.5",
+                                           "maxNumberLineEdit=~-1,234.25", "minPowerLineEdit=1",
+                                           "maxPowerLineEdit=3", "decimalPlacesLineEdit=2"}
+                            << QStringList{"min=-12,345.5", "max=-1234.25", "powermin=1",
+                                           "powermax=3", "decimalplaces=2"};
+    // No sign can be typed here.
+    QTest::newRow("roots") << "rootsmodule"
+                           << "integerResultCheckBox"
+                           << QStringList{"minNumberLineEdit=1,234.5",
+                                          "maxNumberLineEdit=12,345.25", "minRootLineEdit=2",
+                                          "maxRootLineEdit=3", "decimalPlacesLineEdit=2"}
+                           << QStringList{"min=1234.5", "max=12,345.25", "rootmax=3",
+                                          "decimalplaces=2", "integersonly=false"};
+}
+
+void TestLocales::formsKeepLocaleNumbers()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, checkBox);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, stored);
+
+    // "~" marks a text typed with the keyboard's '-'.
+    auto typedText = [](const QString& value) {
+        return value.startsWith(QLatin1Char('~')) ? loc(value.mid(1), true) : loc(value);
+    };
+    {
+        Window w;
+        w.choose(group);
+        w.tabs->setCurrentIndex(1);
+        if (!checkBox.isEmpty())
+            w.field<QCheckBox>(checkBox)->toggle();
+        for (const QString& entry : fields) {
+            QLineEdit* edit = w.field(entry.section(QLatin1Char('='), 0, 0));
+            const QString text = typedText(entry.section(QLatin1Char('='), 1));
+            edit->setText(QString());
+            typeInto(edit, text);
+            // Every keystroke was let through.
+            QCOMPARE(edit->text(), text);
+        }
+        w.tabs->setCurrentIndex(0);
+        QCOMPARE(w.tabs->currentIndex(), 0);
+    }
+
+    QSettings settings;
+    settings.beginGroup(group);
+    for (const QString& entry : stored) {
+        const QString key = entry.section(QLatin1Char('='), 0, 0);
+        const QString value = entry.section(QLatin1Char('='), 1);
+        QCOMPARE(settings.value(key).toString(),
+                 value.startsWith(QLatin1Char('#')) ? value.mid(1) : loc(value));
+    }
+    settings.endGroup();
+
+    // The next start shows the same numbers.
+    Window w;
+    w.choose(group);
+    for (const QString& entry : fields) {
+        const QString name = entry.section(QLatin1Char('='), 0, 0);
+        const QString typed = typedText(entry.section(QLatin1Char('='), 1));
+        const QString shown = w.field(name)->text();
+        const BigFixedPoint wanted(typed);
+        const BigFixedPoint got(shown);
+        QVERIFY2(got == wanted && got.getDecimalPlaces() == wanted.getDecimalPlaces(),
+                 qPrintable(name + QStringLiteral(": ") + shown));
+    }
+}
+
+void TestLocales::foreignDigitsInCounts_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("checkBox");
+
+    QTest::newRow("multiplication") << "multiplicationmodule" << QString();
+    QTest::newRow("division") << "divisionmodule" << QString();
+    QTest::newRow("powers") << "powersmodule" << QString();
+    QTest::newRow("roots") << "rootsmodule"
+                           << "integerResultCheckBox";
+}
+
+void TestLocales::foreignDigitsInCounts()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, checkBox);
+
+    Window w;
+    w.choose(group);
+    w.tabs->setCurrentIndex(1);
+    if (!checkBox.isEmpty())
+        w.field<QCheckBox>(checkBox)->toggle();
+    // A range field takes no other digits than 0 to 9.
+    QLineEdit* range = w.field(QStringLiteral("maxNumberLineEdit"));
+    const QString before = range->text();
+    typeInto(range, arabicIndic(QStringLiteral("7")));
+    QCOMPARE(range->text(), before);
+
+    // The count fields follow QIntValidator, which takes the locale's own digits where it
+    // has others (ar_EG): whatever a field shows is the count it gets.
+    QLineEdit* places = w.field(QStringLiteral("decimalPlacesLineEdit"));
+    places->setText(QString());
+    typeInto(places, arabicIndic(QStringLiteral("3")));
+    const int shown = QLocale::system().toInt(places->text());
+    w.tabs->setCurrentIndex(0);
+    QCOMPARE(w.tabs->currentIndex(), 0);
+    QCOMPARE(QSettings().value(group + QStringLiteral("/decimalplaces"), 0).toInt(), shown);
+}
+
+void TestLocales::integersOnlyBoundsReadInDecimalMode()
+{
+    // Integers-only mode stores plain digits with an ASCII '-'; the decimal mode reads the same
+    // keys, also where the locale writes another sign (U+2212 in sv_SE).
+    {
+        QSettings settings;
+        settings.setValue("divisionmodule/firstmin", "-5");
+        settings.setValue("divisionmodule/firstmax", "-3");
+    }
+    DivisionModule module(nullptr);
+    auto* field = module.getConfigFrame()->findChild<QLineEdit*>("minNumberLineEdit");
+    QCOMPARE(field->text(), loc("-5"));
+    QCOMPARE(module.getConfigFrame()->findChild<QLineEdit*>("maxNumberLineEdit")->text(),
+             loc("-3"));
+}
+
+ARITHMO_TEST_MAIN(TestLocales)
+#include "tst_locales.moc"
