@@ -1,0 +1,352 @@
+// The answer path of every module. An input gives one module settings its form admits, draws a
+// question, and then has its remaining bytes typed into the main window's answer field, read once
+// as UTF-8 and once as UTF-16, and confirmed: the window trims the text, runs its character
+// pre-check and, when that passes, asks the module. Nothing may crash, hang or throw; the
+// feedback must follow the module's verdict; and the result of the solution, typed back as a user
+// types it, must be judged right.
+//
+// An input:
+//   byte 0      module, value % 6: addition, subtraction, multiplication, division, powers, roots
+//   byte 1      system locale (FuzzSupport::locale)
+//   byte 2      flags: 1 largest number first, 2 round, 4 integers only
+//   byte 3      decimal places of the result (decimalPlaces())
+//   bytes 4, 5  the two exponent or root degree bounds (degree())
+//   bytes 6-9   seed of the process-wide generator
+//   four lines  first minimum, first maximum, second minimum, second maximum, in C notation
+//               ("-12.5"); powers and roots take the base range from the first two
+//   the rest    the answer
+
+#include "additionmodule.h"
+#include "divisionmodule.h"
+#include "fuzzsupport.h"
+#include "mainwindow.h"
+#include "multiplicationmodule.h"
+#include "powersmodule.h"
+#include "processrandom.h"
+#include "questiondisplayform.h"
+#include "rootsmodule.h"
+#include "subtractionmodule.h"
+
+#include <QLineEdit>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+namespace
+{
+
+enum Kind { Addition, Subtraction, Multiplication, Division, Powers, Roots, KindCount };
+
+// Stands in the main window for the module under test, so that the window's own answer path runs
+// against all six modules without building a module per input. It draws a question only when
+// told to: the window's request after each answer shows the same question again, so every
+// answer of an input is judged against the question the input drew.
+class RelayModule : public PracticeModule
+{
+public:
+    PracticeModule* target = nullptr;
+    bool drawNext = false;
+    int checks = 0;
+    bool lastVerdict = false;
+
+    QString newQuestion() override
+    {
+        if (drawNext && target) {
+            question = target->newQuestion();
+            drawNext = false;
+        }
+        return question;
+    }
+    bool checkAnswer(const QString& answer) override
+    {
+        ++checks;
+        lastVerdict = target->checkAnswer(answer);
+        return lastVerdict;
+    }
+    QWidget* getConfigFrame() override { return &form; }
+    bool applyConfig() override { return true; }
+    QuestionDisplay* getDisplayFrame() override { return &display; }
+    QString getSolution() override { return target ? target->getSolution() : QString(); }
+
+private:
+    QString question = QStringLiteral("2\n+ 2");
+    QWidget form;
+    QuestionDisplayForm display;
+};
+
+struct Harness {
+    MainWindow* window = nullptr;
+    RelayModule* relay = nullptr; // owned by the window
+    QLineEdit* answerField = nullptr;
+    QTextEdit* feedback = nullptr;
+    std::unique_ptr<PracticeModule> modules[KindCount];
+};
+
+Harness* harness = nullptr;
+
+[[noreturn]] void fail(const char* what, const QString& detail)
+{
+    std::fprintf(stderr, "%s: \"%s\"\n", what, detail.toUtf8().constData());
+    std::abort();
+}
+
+// Mostly a few places, now and then up to the form's 100.
+int decimalPlaces(std::uint8_t b)
+{
+    return b < 200 ? b % 8 : std::min((b - 200) * 2, 100);
+}
+
+// Mostly small, now and then up to the forms' 1000.
+int degree(std::uint8_t b)
+{
+    return b < 224 ? b % 8 : std::min((b - 224) * 33, 1000);
+}
+
+// A bound in C notation as the settings field holds it in the current locale: an optional '-',
+// at most 40 digits before the point and 20 after it; other bytes are skipped.
+BigFixedPoint bound(const QByteArray& line, bool allowNegative = true)
+{
+    QString whole;
+    QString fraction;
+    bool point = false;
+    for (const char c : line) {
+        if (c == '.')
+            point = true;
+        else if (c >= '0' && c <= '9' && (point ? fraction.size() < 20 : whole.size() < 40))
+            (point ? fraction : whole) += QLatin1Char(c);
+    }
+    const QLocale locale = QLocale::system();
+    QString text = whole.isEmpty() ? QStringLiteral("0") : whole;
+    if (!fraction.isEmpty())
+        text += locale.decimalPoint() + fraction;
+    if (allowNegative && line.startsWith('-'))
+        text.prepend(locale.negativeSign());
+    return BigFixedPoint(text);
+}
+
+// The whole part of a bound, within the 64 bits the integers-only fields hold.
+qint64 integerBound(const QByteArray& line)
+{
+    qint64 value = 0;
+    int digits = 0;
+    for (const char c : line) {
+        if (c == '.')
+            break;
+        if (c >= '0' && c <= '9' && digits < 18) {
+            value = value * 10 + (c - '0');
+            ++digits;
+        }
+    }
+    return line.startsWith('-') ? -value : value;
+}
+
+template <class T> void order(T& min, T& max)
+{
+    if (max < min)
+        std::swap(min, max);
+}
+
+struct Settings {
+    Kind kind;
+    bool largestNumberFirst;
+    bool round;
+    bool integersOnly;
+    int places;
+    int degreeMin;
+    int degreeMax;
+    QByteArray lines[4];
+};
+
+// The two ranges of the four lines, each with its bounds in order.
+struct Ranges {
+    BigFixedPoint firstMin, firstMax, lastMin, lastMax;
+
+    explicit Ranges(const Settings& s)
+        : firstMin(bound(s.lines[0])), firstMax(bound(s.lines[1])), lastMin(bound(s.lines[2])),
+          lastMax(bound(s.lines[3]))
+    {
+        order(firstMin, firstMax);
+        order(lastMin, lastMax);
+    }
+};
+
+// Hands the settings to the module as its form would. False when the form would refuse them.
+bool configure(PracticeModule* module, const Settings& s)
+{
+    BigFixedPoint::RoundingMode mode = s.round ? BigFixedPoint::Round : BigFixedPoint::Truncate;
+    switch (s.kind) {
+    case Addition:
+    case Subtraction: {
+        const Ranges r(s);
+        static_cast<TwoOperandModule*>(module)->setConfig(r.firstMin, r.firstMax, r.lastMin,
+                                                          r.lastMax, s.largestNumberFirst);
+        mode = BigFixedPoint::Truncate;
+        break;
+    }
+    case Multiplication: {
+        const Ranges r(s);
+        static_cast<MultiplicationModule*>(module)->setConfig(
+            r.firstMin, r.firstMax, r.lastMin, r.lastMax, s.largestNumberFirst, s.places, s.round);
+        break;
+    }
+    case Division: {
+        auto* division = static_cast<DivisionModule*>(module);
+        if (s.integersOnly) {
+            qint64 firstMin = integerBound(s.lines[0]), firstMax = integerBound(s.lines[1]);
+            qint64 lastMin = integerBound(s.lines[2]), lastMax = integerBound(s.lines[3]);
+            order(firstMin, firstMax);
+            order(lastMin, lastMax);
+            // Finding first numbers with divisors costs up to a step for each second number
+            // below the root of the first maximum: a million of them keep an input well within
+            // the timeout under the sanitizers, while the numbers still reach 18 digits.
+            lastMax = std::min(lastMax, lastMin + 1000000);
+            if (!DivisionModule::hasDivisors(firstMin, firstMax, lastMin, lastMax))
+                return false;
+            division->setConfig(firstMin, firstMax, lastMin, lastMax, s.largestNumberFirst, true,
+                                s.places, s.round);
+        } else {
+            const Ranges r(s);
+            if (r.lastMin == BigFixedPoint() && r.lastMax == BigFixedPoint())
+                return false;
+            division->setConfig(r.firstMin, r.firstMax, r.lastMin, r.lastMax, s.largestNumberFirst,
+                                false, s.places, s.round);
+        }
+        break;
+    }
+    case Powers: {
+        BigFixedPoint baseMin = bound(s.lines[0]), baseMax = bound(s.lines[1]);
+        order(baseMin, baseMax);
+        static_cast<PowersModule*>(module)->setConfig(baseMin, baseMax, s.degreeMin, s.degreeMax,
+                                                      s.places, s.round);
+        break;
+    }
+    case Roots: {
+        // The base fields take 0 to 44 nines; 40 digits stay below that.
+        BigFixedPoint baseMin = bound(s.lines[0], false), baseMax = bound(s.lines[1], false);
+        order(baseMin, baseMax);
+        const int rootMin = std::max(s.degreeMin, 1);
+        const int rootMax = std::max(s.degreeMax, 1);
+        if (s.integersOnly && !RootsModule::hasIntegerRoots(baseMin, baseMax, rootMin, rootMax))
+            return false;
+        static_cast<RootsModule*>(module)->setConfig(baseMin, baseMax, rootMin, rootMax,
+                                                     s.integersOnly, s.places, s.round);
+        break;
+    }
+    case KindCount:
+        break;
+    }
+    // The mode belongs to the module that set it last; here all six live at once.
+    BigFixedPoint::setRoundingMode(mode);
+    return true;
+}
+
+// A result as a user types it back: '-' for the locale's negative sign, which keyboards may not
+// have; for whole-number division also plain digits without grouping, the only form it reads.
+QString asTyped(QString text, bool plainDigits)
+{
+    const QLocale locale = QLocale::system();
+    if (text.startsWith(locale.negativeSign()))
+        text.replace(0, locale.negativeSign().size(), QStringLiteral("-"));
+    if (plainDigits) {
+        text.remove(locale.groupSeparator());
+        for (QChar& c : text) {
+            if (c.isDigit())
+                c = QChar(u'0' + c.digitValue());
+        }
+    }
+    return text;
+}
+
+// Types `text` into the answer field and confirms it; returns whether it was judged right.
+bool answer(const QString& text)
+{
+    Harness& h = *harness;
+    const int checksBefore = h.relay->checks;
+    h.answerField->setText(text);
+    h.window->on_lineEdit_returnPressed();
+    const bool asked = h.relay->checks != checksBefore;
+    const QString shown = h.feedback->document()->toRawText();
+    const bool right = asked && h.relay->lastVerdict;
+    if (shown != (right ? QStringLiteral("Correct!")
+                        : QStringLiteral("Wrong! ") + h.relay->target->getSolution()))
+        fail("the feedback does not follow the verdict", text + QStringLiteral(" -> ") + shown);
+    return right;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    FuzzSupport::startApplication(argc, argv, FuzzSupport::Store::Memory);
+    harness = new Harness; // lives as long as the process, like the application object
+    harness->window = new MainWindow;
+    harness->relay = new RelayModule;
+    harness->window->moduleChange(harness->relay);
+    harness->answerField = harness->window->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    harness->feedback = harness->window->findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    if (!harness->answerField || !harness->feedback)
+        qFatal("the main window has no answer field or feedback area");
+    // The field still holds and hands on every character; it just does not shape them for the
+    // screen, which for random text means a font fallback search per input and is Qt's business.
+    harness->answerField->setEchoMode(QLineEdit::NoEcho);
+
+    // Without a window of their own, changed settings do not ask for a question by themselves.
+    harness->modules[Addition] = std::make_unique<AdditionModule>(nullptr);
+    harness->modules[Subtraction] = std::make_unique<SubtractionModule>(nullptr);
+    harness->modules[Multiplication] = std::make_unique<MultiplicationModule>(nullptr);
+    harness->modules[Division] = std::make_unique<DivisionModule>(nullptr);
+    harness->modules[Powers] = std::make_unique<PowersModule>(nullptr);
+    harness->modules[Roots] = std::make_unique<RootsModule>(nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzSupport::InputReader in(data, size);
+    Settings settings;
+    settings.kind = Kind(in.byte() % KindCount);
+    const FuzzSupport::SystemLocale locale(FuzzSupport::locale(in.byte()));
+    const std::uint8_t flags = in.byte();
+    settings.largestNumberFirst = flags & 1;
+    settings.round = flags & 2;
+    settings.integersOnly = flags & 4;
+    settings.places = decimalPlaces(in.byte());
+    settings.degreeMin = degree(in.byte());
+    settings.degreeMax = degree(in.byte());
+    order(settings.degreeMin, settings.degreeMax);
+    const quint32 seed = in.word();
+    for (QByteArray& line : settings.lines)
+        line = in.line();
+    const QByteArray typed = in.rest();
+
+    Harness& h = *harness;
+    PracticeModule* module = h.modules[settings.kind].get();
+    if (!configure(module, settings))
+        return -1; // refused by the form: nothing to learn from this input
+
+    ProcessRandom::seed(seed);
+    h.relay->target = module;
+    h.relay->drawNext = true;
+    h.window->nextQuestion();
+
+    const QString solution = module->getSolution();
+    const qsizetype equals = solution.lastIndexOf(QStringLiteral(" = "));
+    if (equals < 0)
+        fail("a solution without a result", solution);
+    const QString result =
+        asTyped(solution.mid(equals + 3), settings.kind == Division && settings.integersOnly);
+    // Results longer than the field takes cannot be typed at all.
+    if (result.size() <= h.answerField->maxLength() && !answer(result))
+        fail("the solution's own result was judged wrong",
+             solution + QStringLiteral(" / ") + result);
+
+    answer(FuzzSupport::fromUtf8(typed));
+    answer(FuzzSupport::fromUtf16(typed));
+    return 0;
+}

@@ -1,0 +1,80 @@
+#ifndef ARITHMO_FUZZSUPPORT_H
+#define ARITHMO_FUZZSUPPORT_H
+
+#include "numericlocale.h"
+
+#include <QLocale>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// What the widget fuzzers share: one application object for the whole run, a settings store of
+// their own, and a system locale chosen per input.
+namespace FuzzSupport
+{
+
+// Where the run keeps its settings: in memory only, for fuzzers that write settings on every
+// input and never read them back (each changed setting is otherwise a locked file write and a
+// sync); or in files in a temporary folder, which is what the program itself reads back.
+enum class Store { Memory, Folder };
+
+// Offscreen platform (unless another is set), an empty settings store of the run's own (never
+// the user's), the program's organization and application names, and no debug chatter. Call
+// once, from LLVMFuzzerInitialize; the application object lives until the process ends.
+void startApplication(int* argc, char*** argv, Store store);
+
+// Empties the settings store.
+void clearSettings();
+
+// The locales an input picks from by the low three bits of `index`: decimal point and comma,
+// comma, narrow-space and apostrophe grouping, a U+2212 sign, Arabic and Persian signs with
+// their own digits, and C.
+QLocale locale(int index);
+
+// While alive, QLocale::system() and QLocale() are `locale`, for Qt and for the number library
+// alike. One at a time; create it before any widget or number that reads the locale.
+class SystemLocale
+{
+public:
+    explicit SystemLocale(const QLocale& locale);
+    ~SystemLocale();
+    SystemLocale(const SystemLocale&) = delete;
+    SystemLocale& operator=(const SystemLocale&) = delete;
+
+private:
+    class Hook;
+    std::unique_ptr<Hook> hook;
+    std::unique_ptr<NumericLocale::ScopedOverride> numbers;
+};
+
+// Reads an input front to back; past the end everything reads as zero or empty, so any input
+// is a complete one.
+class InputReader
+{
+public:
+    InputReader(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
+
+    bool atEnd() const { return position >= size; }
+    std::uint8_t byte() { return atEnd() ? 0 : data[position++]; }
+    std::uint32_t word();
+    // Up to (not including) the next `end` byte, which is skipped; or the rest.
+    QByteArray line(char end = '\n');
+    // `count` bytes at most.
+    QByteArray bytes(std::size_t count);
+    QByteArray rest() { return bytes(size); }
+
+private:
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t position = 0;
+};
+
+// The two ways an input's bytes become text: UTF-8 (invalid sequences become U+FFFD), and raw
+// UTF-16 in host order, which lets any QChar through, lone surrogates included.
+QString fromUtf8(const QByteArray& bytes);
+QString fromUtf16(const QByteArray& bytes);
+
+} // namespace FuzzSupport
+
+#endif
