@@ -59,16 +59,7 @@ QString arabicIndic(const QString& text)
     return out;
 }
 
-// keyClicks() only knows ASCII; the locale's signs and separators may be other characters.
-void typeInto(QWidget* widget, const QString& text)
-{
-    for (QChar ch : text) {
-        if (ch.unicode() < 0x80)
-            QTest::keyClick(widget, char(ch.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
+using ArithmoTest::typeInto;
 
 std::unique_ptr<PracticeModule> makeModule(const QString& group)
 {

@@ -72,16 +72,7 @@ BigFixedPoint number(const QString& c)
     return BigFixedPoint(written(c));
 }
 
-// keyClicks() only knows ASCII; the locale's signs may be other characters.
-void typeInto(QWidget* widget, const QString& text)
-{
-    for (QChar ch : text) {
-        if (ch.unicode() < 0x80)
-            QTest::keyClick(widget, char(ch.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
+using ArithmoTest::typeInto;
 
 // Makes every addition question first + last.
 void presetQuestion(const QString& first, const QString& last)
@@ -180,20 +171,7 @@ QStringList actionNames(const QWidget* widget)
     return names;
 }
 
-// Calls `answer` with the next modal dialog of class Dialog that shows up; for a dialog that
-// opens while another modal dialog's queued answer is still running.
-template <class Dialog> void answerNested(std::function<void(Dialog*)> answer)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        }
-    });
-    poll->start(10);
-}
+using ArithmoTest::answerNested;
 
 template <class Dialog> int liveTopLevels()
 {

@@ -266,20 +266,7 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Calls `answer` with the next modal dialog of class Dialog that shows up; for a dialog that
-// opens while another modal dialog's queued answer is still running.
-template <class Dialog> void answerNested(std::function<void(Dialog*)> answer)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        }
-    });
-    poll->start(10);
-}
+using ArithmoTest::answerNested;
 
 struct Session {
     Session()

@@ -12,8 +12,10 @@
 #include <deque>
 #include <memory>
 
-namespace ArithmoTest {
-namespace {
+namespace ArithmoTest
+{
+namespace
+{
 
 std::deque<std::function<void(QWidget*)>>& answers()
 {
@@ -146,6 +148,16 @@ int run(int argc, char** argv, QObject* testObject, const char* sourceFile)
     auto watchdog = std::make_unique<ModalWatchdog>();
     QTest::setMainSourcePath(sourceFile);
     return QTest::qExec(testObject, argc, argv);
+}
+
+void typeInto(QWidget* widget, const QString& text)
+{
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(widget, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
 }
 
 } // namespace ArithmoTest

@@ -1,7 +1,9 @@
 #ifndef ARITHMO_TEST_H
 #define ARITHMO_TEST_H
 
+#include <QApplication>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -14,7 +16,8 @@
 // organization and application names of the program. A watchdog looks for modal dialogs: a test
 // that expects one queues an answer with ArithmoTest::answerNextModal(); any modal dialog nobody
 // expected fails the running test and is closed, so no test hangs on it.
-namespace ArithmoTest {
+namespace ArithmoTest
+{
 
 // Queues an answer for the next modal dialog: called with the dialog, it must close it.
 void answerNextModal(std::function<void(QWidget*)> answer);
@@ -38,6 +41,25 @@ QString settingsFolder();
 QString settingsFilePath();
 // Removes everything from the isolated settings store.
 void clearSettings();
+
+// Types text into a widget as key presses; keyClicks() only knows ASCII, and a locale's signs
+// and separators may be other characters.
+void typeInto(QWidget* widget, const QString& text);
+
+// Calls `answer` with the next modal dialog of class Dialog that shows up; for a dialog that
+// opens while another modal dialog's queued answer is still running.
+template <class Dialog> void answerNested(std::function<void(Dialog*)> answer)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start(10);
+}
 
 int run(int argc, char** argv, QObject* testObject, const char* sourceFile);
 

@@ -4,6 +4,7 @@
 // Number texts of the module suites, written in C notation ("-1,234.5") and turned into what a
 // user of the system locale types or sees.
 
+#include "arithmotest.h"
 #include "bigfixedpoint.h"
 
 #include <QLocale>
@@ -57,16 +58,7 @@ inline QString shown(const QString& c)
     return number(c).toString();
 }
 
-// keyClicks() only knows ASCII; the locale's signs may be other characters.
-inline void typeInto(QWidget* widget, const QString& text)
-{
-    for (QChar ch : text) {
-        if (ch.unicode() < 0x80)
-            QTest::keyClick(widget, char(ch.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
+using ArithmoTest::typeInto;
 
 } // namespace LocaleText
 
