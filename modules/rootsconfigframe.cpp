@@ -6,13 +6,22 @@
 
 #include <QIntValidator>
 
+namespace
+{
+
+// The largest base the fields take, and the module reads back.
+BigFixedPoint largestBase()
+{
+    return BigFixedPoint(QStringLiteral("99999999999999999999999999999999999999999999"));
+}
+
+} // namespace
+
 RootsConfigFrame::RootsConfigFrame(QWidget* parent)
     : ModuleConfigFrame(parent), ui(new Ui::RootsConfigFrame), module(nullptr)
 {
     ui->setupUi(this);
-    auto* baseValidator = new QBigFixedValidator(
-        BigFixedPoint(qint64(0)),
-        BigFixedPoint(QStringLiteral("99999999999999999999999999999999999999999999")), this);
+    auto* baseValidator = new QBigFixedValidator(BigFixedPoint(qint64(0)), largestBase(), this);
     ui->minNumberLineEdit->setValidator(baseValidator);
     ui->maxNumberLineEdit->setValidator(baseValidator);
     ui->decimalPlacesLineEdit->setValidator(new QIntValidator(0, 100, this));
@@ -48,6 +57,12 @@ bool RootsConfigFrame::applyConfig()
                       tr("Every range needs a complete number: a minus sign alone is not one."));
     const BigFixedPoint& baseMin = bases[0];
     const BigFixedPoint& baseMax = bases[1];
+    // The validator keeps typed bases in range, but not texts set otherwise; an even root of a
+    // negative base cannot be taken, and the module would not read a larger one back.
+    if (baseMin < BigFixedPoint() || largestBase() < baseMax)
+        return refuse(tr("Range Validation Error"),
+                      tr("Base numbers must be from 0 to "
+                         "99999999999999999999999999999999999999999999."));
     // 0 and an empty field read as 0, which the checks below refuse with their own messages.
     const std::optional<int> degreeMin = readCount(ui->minRootLineEdit, 0, 1000);
     const std::optional<int> degreeMax = readCount(ui->maxRootLineEdit, 0, 1000);

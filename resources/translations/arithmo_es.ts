@@ -909,6 +909,10 @@ Debe ser 0 o más.</translation>
         <source>Roots must be whole numbers from 1 to 1000.</source>
         <translation>Las raíces deben ser números enteros de 1 a 1000.</translation>
     </message>
+    <message>
+        <source>Base numbers must be from 0 to 99999999999999999999999999999999999999999999.</source>
+        <translation>Los números base deben estar entre 0 y 99999999999999999999999999999999999999999999.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsDialog</name>

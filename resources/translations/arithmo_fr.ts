@@ -909,6 +909,10 @@ Doit être supérieur ou égal à 0.</translation>
         <source>Roots must be whole numbers from 1 to 1000.</source>
         <translation>Les racines doivent être des nombres entiers de 1 à 1000.</translation>
     </message>
+    <message>
+        <source>Base numbers must be from 0 to 99999999999999999999999999999999999999999999.</source>
+        <translation>Les nombres de base doivent être compris entre 0 et 99999999999999999999999999999999999999999999.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsDialog</name>

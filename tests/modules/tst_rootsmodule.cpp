@@ -193,6 +193,14 @@ void TestRootsModule::formRefusesBadRanges_data()
                                     << "Maximum of base number is smaller than the minimum.";
     QTest::newRow("degrees inverted") << false << QStringList{"2", "100", "3", "2"}
                                       << "Maximum root is smaller than the minimum.";
+    // Texts set around the validator, which would have refused them while typing: an even root
+    // of a negative base throws, and a base above 44 nines is not read back.
+    const QString baseRange = QStringLiteral(
+        "Base numbers must be from 0 to 99999999999999999999999999999999999999999999.");
+    QTest::newRow("negative base") << false << QStringList{"-3", "0", "2", "2"} << baseRange;
+    QTest::newRow("base above 44 nines")
+        << true << QStringList{"4", "100000000000000000000000000000000000000000000", "2", "2"}
+        << baseRange;
 }
 
 void TestRootsModule::formRefusesBadRanges()
