@@ -5,6 +5,40 @@
 
 #include <QFontDialog>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace
+{
+
+// A line edit is as wide as seventeen 'x' of its font, narrower than the sample in most fonts,
+// and scrolls a right-aligned text that does not fit so that its end stays in sight: the leading
+// "+" went missing. The sample line is kept at least as wide as its text.
+void fitSample(QLineEdit* sample)
+{
+    constexpr int innerMargin = 2; // QLineEdit's own margin on either side of the text
+    const QFontMetrics metrics(sample->font());
+    const QMargins text = sample->textMargins();
+    const int cursor = sample->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, sample);
+    // Glyphs may reach past their advance: a bearing's worth on either side.
+    const int bearings = qMax(0, -metrics.minLeftBearing()) + qMax(0, -metrics.minRightBearing());
+    const int width = metrics.horizontalAdvance(sample->text()) + 2 * innerMargin + text.left() +
+                      text.right() + cursor + bearings;
+
+    QStyleOptionFrame frame;
+    frame.initFrom(sample);
+    frame.lineWidth =
+        sample->hasFrame()
+            ? sample->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, sample)
+            : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    const QSize outer = sample->style()->sizeFromContents(
+        QStyle::CT_LineEdit, &frame, QSize(width, sample->sizeHint().height()), sample);
+    sample->setMinimumWidth(outer.width());
+}
+
+} // namespace
 
 PreferencesDialog::PreferencesDialog(QWidget* parent)
     : QDialog(parent), ui(new Ui::PreferencesDialog),
@@ -16,6 +50,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
             this, &PreferencesDialog::apply);
     ui->questionFontLineEdit->setFont(questionFont);
     ui->answerFontLineEdit->setFont(answerFont);
+    fitSample(ui->questionFontLineEdit);
+    fitSample(ui->answerFontLineEdit);
 }
 
 PreferencesDialog::~PreferencesDialog()
@@ -57,4 +93,6 @@ void PreferencesDialog::chooseFont(QLineEdit* sample, QFont& chosen)
         return;
     chosen = font;
     sample->setFont(font);
+    // A larger font makes the dialog grow; it never shrinks below the size it opened with.
+    fitSample(sample);
 }

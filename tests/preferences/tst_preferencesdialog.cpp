@@ -74,6 +74,20 @@ FontDialogRun changeFont(QPushButton* button, FontChoice choice, const QFont& wa
     return run;
 }
 
+// How many pixels of its text a line edit hides. A right-aligned text too wide for its line is
+// scrolled so that the cursor stays in sight; the line scrolls when it paints. Only a text that
+// fits stays put while the cursor goes from its end to its start.
+int hiddenPixels(QLineEdit* line)
+{
+    line->setCursorPosition(line->text().size());
+    line->grab();
+    const int end = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    line->setCursorPosition(0);
+    line->grab();
+    const int start = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    return QFontMetrics(line->font()).horizontalAdvance(line->text()) - (end - start);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FontChoice)
@@ -114,6 +128,43 @@ private slots:
             QVERIFY(!sample->isReadOnly());
             QCOMPARE(sample->font(), stored);
         }
+    }
+
+    void samplesShowWhole_data()
+    {
+        QTest::addColumn<QFont>("stored");
+        QTest::addColumn<QFont>("picked"); // chosen with Change, unless it is the default QFont
+
+        // The store's default, Arial 30 (Liberation Sans stands in), and the designer's font.
+        QTest::newRow("default font") << QFont(QStringLiteral("Arial"), 30) << QFont();
+        QTest::newRow("default font, bold")
+            << QFont(QStringLiteral("Arial"), 30, QFont::Bold) << QFont();
+        QTest::newRow("larger font picked")
+            << storedQuestion << QFont(QStringLiteral("Liberation Sans"), 64, QFont::Bold);
+    }
+
+    void samplesShowWhole()
+    {
+        QFETCH(QFont, stored);
+        QFETCH(QFont, picked);
+
+        Preferences::instance().setQuestionFont(stored);
+        Preferences::instance().setAnswerFont(stored);
+        PreferencesDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (picked != QFont()) {
+            changeFont(child<QPushButton>(dialog, "questionFontButton"), FontChoice::Pick, picked);
+            changeFont(child<QPushButton>(dialog, "answerFontButton"), FontChoice::Pick, picked);
+        }
+        for (const char* name : {"questionFontLineEdit", "answerFontLineEdit"}) {
+            auto* sample = child<QLineEdit>(dialog, name);
+            QTRY_VERIFY2(hiddenPixels(sample) <= 1,
+                         qPrintable(QStringLiteral("%1 hides %2 pixels of its text")
+                                        .arg(QLatin1String(name))
+                                        .arg(hiddenPixels(sample))));
+        }
+        QVERIFY(dialog.width() >= 563 && dialog.height() >= 207);
     }
 
     // Two buttons read "Change"; a screen reader must tell them apart.
