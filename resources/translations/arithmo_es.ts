@@ -12,10 +12,6 @@
         <translation>Primer número</translation>
     </message>
     <message>
-        <source>Min Number</source>
-        <translation>Número mínimo</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the first number in the addition. It must be smaller than (or equal to) the maximum number provided.
 
 This can be negative, and include any number of decimal places. The generated number will have as many digits after the decimal point as the most supplied between the minimum and maximum values.
@@ -30,10 +26,6 @@ La respuesta tendrá tantas cifras decimales como el que más tenga de los dos n
     <message>
         <source>2</source>
         <translation>2</translation>
-    </message>
-    <message>
-        <source>Max Number</source>
-        <translation>Número máximo</translation>
     </message>
     <message>
         <source>The largest allowed value for the first number in the addition. It must be larger than (or equal to) the minimum number provided.
@@ -103,6 +95,42 @@ La respuesta tendrá tantas cifras decimales como el que más tenga de los dos n
         <source>Maximum of last number is smaller than the minimum.</source>
         <translation>El máximo del segundo número es menor que el mínimo.</translation>
     </message>
+    <message>
+        <source>&amp;Min Number</source>
+        <translation>Número &amp;mínimo</translation>
+    </message>
+    <message>
+        <source>First number, minimum</source>
+        <translation>Primer número, mínimo</translation>
+    </message>
+    <message>
+        <source>Ma&amp;x Number</source>
+        <translation>Número má&amp;ximo</translation>
+    </message>
+    <message>
+        <source>First number, maximum</source>
+        <translation>Primer número, máximo</translation>
+    </message>
+    <message>
+        <source>Mi&amp;n Number</source>
+        <translation>&amp;Número mínimo</translation>
+    </message>
+    <message>
+        <source>Second number, minimum</source>
+        <translation>Segundo número, mínimo</translation>
+    </message>
+    <message>
+        <source>M&amp;ax Number</source>
+        <translation>Número máx&amp;imo</translation>
+    </message>
+    <message>
+        <source>Second number, maximum</source>
+        <translation>Segundo número, máximo</translation>
+    </message>
+    <message>
+        <source>&amp;Largest number first</source>
+        <translation>E&amp;l número mayor primero</translation>
+    </message>
 </context>
 <context>
     <name>DivisionConfigFrame</name>
@@ -115,10 +143,6 @@ La respuesta tendrá tantas cifras decimales como el que más tenga de los dos n
         <translation>Primer número</translation>
     </message>
     <message>
-        <source>Min Number</source>
-        <translation>Número mínimo</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the first number in the division. It must be smaller than (or equal to) the maximum number provided.
 
 This can be negative, and include any number of decimal places. The generated number will have as many digits after the decimal point as the most supplied between the minimum and maximum values.</source>
@@ -129,10 +153,6 @@ Puede ser negativo y tener cualquier cantidad de decimales. El número generado 
     <message>
         <source>2</source>
         <translation>2</translation>
-    </message>
-    <message>
-        <source>Max Number</source>
-        <translation>Número máximo</translation>
     </message>
     <message>
         <source>The largest allowed value for the first number in the division. It must be larger than (or equal to) the minimum number provided.
@@ -171,16 +191,8 @@ Puede ser negativo y tener cualquier cantidad de decimales. El número generado 
         <translation>Resultado</translation>
     </message>
     <message>
-        <source>Integers Only</source>
-        <translation>Solo enteros</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Results must be integers only.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;In order to generate problems with only integer results, numbers must be factored. Factoring is an inherently difficult process. &lt;span style=&quot; font-weight:600;&quot;&gt;For large numbers, this can become very, very slow.&lt;/span&gt; For most reasonable numbers for mental arithmetic, it is very fast, but you have been warned.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Los resultados deben ser solo números enteros.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Para generar problemas con resultados enteros hay que factorizar los números, y la factorización es un proceso difícil por naturaleza. &lt;span style=&quot; font-weight:600;&quot;&gt;Con números grandes puede volverse muy, muy lenta.&lt;/span&gt; Con la mayoría de los números razonables para el cálculo mental es muy rápida, pero queda avisado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Decimal Places</source>
-        <translation>Decimales</translation>
     </message>
     <message>
         <source>The desired number of digits after the decimal point in the result. If less than that produced by the division, the result will be rounded according to the currently set rounding mode.
@@ -193,10 +205,6 @@ Debe ser 0 o más.</translation>
     <message>
         <source>0</source>
         <translation>0</translation>
-    </message>
-    <message>
-        <source>Rounding Mode</source>
-        <translation>Modo de redondeo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Method to use when rounding the result to a certain number of digits after the decimal point.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Truncate&lt;/span&gt;: Simply chops off extra digits.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Round&lt;/span&gt;: Rounds the number in the standard way before truncating.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -245,6 +253,66 @@ Debe ser 0 o más.</translation>
     <message>
         <source>Decimal places must be a whole number from 0 to 100.</source>
         <translation>Los decimales deben ser un número entero de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>&amp;Min Number</source>
+        <translation>Número &amp;mínimo</translation>
+    </message>
+    <message>
+        <source>First number, minimum</source>
+        <translation>Primer número, mínimo</translation>
+    </message>
+    <message>
+        <source>Ma&amp;x Number</source>
+        <translation>Número má&amp;ximo</translation>
+    </message>
+    <message>
+        <source>First number, maximum</source>
+        <translation>Primer número, máximo</translation>
+    </message>
+    <message>
+        <source>Mi&amp;n Number</source>
+        <translation>&amp;Número mínimo</translation>
+    </message>
+    <message>
+        <source>Second number, minimum</source>
+        <translation>Segundo número, mínimo</translation>
+    </message>
+    <message>
+        <source>M&amp;ax Number</source>
+        <translation>Número máx&amp;imo</translation>
+    </message>
+    <message>
+        <source>Second number, maximum</source>
+        <translation>Segundo número, máximo</translation>
+    </message>
+    <message>
+        <source>&amp;Integers Only</source>
+        <translation>&amp;Solo enteros</translation>
+    </message>
+    <message>
+        <source>Result, integers only</source>
+        <translation>Resultado, solo enteros</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Places</source>
+        <translation>&amp;Decimales</translation>
+    </message>
+    <message>
+        <source>Result, decimal places</source>
+        <translation>Resultado, decimales</translation>
+    </message>
+    <message>
+        <source>&amp;Rounding Mode</source>
+        <translation>Modo de &amp;redondeo</translation>
+    </message>
+    <message>
+        <source>Result, rounding mode</source>
+        <translation>Resultado, modo de redondeo</translation>
+    </message>
+    <message>
+        <source>&amp;Largest Number First</source>
+        <translation>E&amp;l número mayor primero</translation>
     </message>
 </context>
 <context>
@@ -413,10 +481,6 @@ p, li { white-space: pre-wrap; }
         <translation>Primer número</translation>
     </message>
     <message>
-        <source>Min Number</source>
-        <translation>Número mínimo</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the first number in the multiplication. It must be smaller than (or equal to) the maximum number provided.
 
 This can be negative, and include any number of decimal places. The generated number will have as many digits after the decimal point as the most supplied between the minimum and maximum values.</source>
@@ -427,10 +491,6 @@ Puede ser negativo y tener cualquier cantidad de decimales. El número generado 
     <message>
         <source>2</source>
         <translation>2</translation>
-    </message>
-    <message>
-        <source>Max Number</source>
-        <translation>Número máximo</translation>
     </message>
     <message>
         <source>The largest allowed value for the first number in the multiplication. It must be larger than (or equal to) the minimum number provided.
@@ -469,10 +529,6 @@ Puede ser negativo y tener cualquier cantidad de decimales. El número generado 
         <translation>Resultado</translation>
     </message>
     <message>
-        <source>Decimal Places</source>
-        <translation>Decimales</translation>
-    </message>
-    <message>
         <source>The desired number of digits after the decimal point in the result. If less than that produced by the multiplication, the result will be rounded according to the currently set rounding mode.
 
 Should be 0 or more. The number of digits after the decimal point of the result will be at most the sum of the number of digits after the decimal point of the first and second numbers.</source>
@@ -483,10 +539,6 @@ Debe ser 0 o más. El resultado tendrá como mucho tantas cifras decimales como 
     <message>
         <source>0</source>
         <translation>0</translation>
-    </message>
-    <message>
-        <source>Rounding Mode</source>
-        <translation>Modo de redondeo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Method to use when rounding the result to a certain number of digits after the decimal point.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Truncate&lt;/span&gt;: Simply chops off extra digits.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Round&lt;/span&gt;: Rounds the number in the standard way before truncating.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -528,6 +580,58 @@ Debe ser 0 o más. El resultado tendrá como mucho tantas cifras decimales como 
         <source>Maximum of last number is smaller than the minimum.</source>
         <translation>El máximo del segundo número es menor que el mínimo.</translation>
     </message>
+    <message>
+        <source>&amp;Min Number</source>
+        <translation>Número &amp;mínimo</translation>
+    </message>
+    <message>
+        <source>First number, minimum</source>
+        <translation>Primer número, mínimo</translation>
+    </message>
+    <message>
+        <source>Ma&amp;x Number</source>
+        <translation>Número má&amp;ximo</translation>
+    </message>
+    <message>
+        <source>First number, maximum</source>
+        <translation>Primer número, máximo</translation>
+    </message>
+    <message>
+        <source>Mi&amp;n Number</source>
+        <translation>&amp;Número mínimo</translation>
+    </message>
+    <message>
+        <source>Second number, minimum</source>
+        <translation>Segundo número, mínimo</translation>
+    </message>
+    <message>
+        <source>M&amp;ax Number</source>
+        <translation>Número máx&amp;imo</translation>
+    </message>
+    <message>
+        <source>Second number, maximum</source>
+        <translation>Segundo número, máximo</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Places</source>
+        <translation>&amp;Decimales</translation>
+    </message>
+    <message>
+        <source>Result, decimal places</source>
+        <translation>Resultado, decimales</translation>
+    </message>
+    <message>
+        <source>&amp;Rounding Mode</source>
+        <translation>Modo de &amp;redondeo</translation>
+    </message>
+    <message>
+        <source>Result, rounding mode</source>
+        <translation>Resultado, modo de redondeo</translation>
+    </message>
+    <message>
+        <source>&amp;Largest number first</source>
+        <translation>E&amp;l número mayor primero</translation>
+    </message>
 </context>
 <context>
     <name>PowersConfigFrame</name>
@@ -540,10 +644,6 @@ Debe ser 0 o más. El resultado tendrá como mucho tantas cifras decimales como 
         <translation>Base</translation>
     </message>
     <message>
-        <source>Min Number</source>
-        <translation>Número mínimo</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the base number which is raised to a power. It must be smaller than (or equal to) the maximum number provided.
 
 This can be negative, and include any number of decimal places. The generated number will have as many digits after the decimal point as the most supplied between the minimum and maximum values.</source>
@@ -554,10 +654,6 @@ Puede ser negativo y tener cualquier cantidad de decimales. El número generado 
     <message>
         <source>2</source>
         <translation>2</translation>
-    </message>
-    <message>
-        <source>Max Number</source>
-        <translation>Número máximo</translation>
     </message>
     <message>
         <source>The largest allowed value for the base number which is raised to a power. It must be larger than (or equal to) the minimum number provided.
@@ -576,20 +672,12 @@ Puede ser negativo y tener cualquier cantidad de decimales. El número generado 
         <translation>Exponente</translation>
     </message>
     <message>
-        <source>Min Power</source>
-        <translation>Exponente mínimo</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the exponent. It must be smaller than (or equal to) the maximum number provided.
 
 This must be positive.</source>
         <translation>El menor valor permitido para el exponente. Debe ser menor que el número máximo indicado (o igual a él).
 
 Debe ser positivo.</translation>
-    </message>
-    <message>
-        <source>Max Power</source>
-        <translation>Exponente máximo</translation>
     </message>
     <message>
         <source>The largest allowed value for the exponent. It must be larger than (or equal to) the minimum number provided.
@@ -604,10 +692,6 @@ Debe ser positivo.</translation>
         <translation>Resultado</translation>
     </message>
     <message>
-        <source>Decimal Places</source>
-        <translation>Decimales</translation>
-    </message>
-    <message>
         <source>The desired number of digits after the decimal point in the result. If less than that produced by the exponentiation, the result will be rounded according to the currently set rounding mode.
 
 Should be 0 or more.</source>
@@ -618,10 +702,6 @@ Debe ser 0 o más.</translation>
     <message>
         <source>0</source>
         <translation>0</translation>
-    </message>
-    <message>
-        <source>Rounding Mode</source>
-        <translation>Modo de redondeo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Method to use when rounding the result to a certain number of digits after the decimal point.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Truncate&lt;/span&gt;: Simply chops off extra digits.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Round&lt;/span&gt;: Rounds the number in the standard way before truncating.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -658,6 +738,54 @@ Debe ser 0 o más.</translation>
     <message>
         <source>Maximum power is smaller than the minimum.</source>
         <translation>El exponente máximo es menor que el mínimo.</translation>
+    </message>
+    <message>
+        <source>&amp;Min Number</source>
+        <translation>Número &amp;mínimo</translation>
+    </message>
+    <message>
+        <source>Base number, minimum</source>
+        <translation>Base, mínimo</translation>
+    </message>
+    <message>
+        <source>Ma&amp;x Number</source>
+        <translation>Número má&amp;ximo</translation>
+    </message>
+    <message>
+        <source>Base number, maximum</source>
+        <translation>Base, máximo</translation>
+    </message>
+    <message>
+        <source>Mi&amp;n Power</source>
+        <translation>Exponente mí&amp;nimo</translation>
+    </message>
+    <message>
+        <source>Power, minimum</source>
+        <translation>Exponente, mínimo</translation>
+    </message>
+    <message>
+        <source>M&amp;ax Power</source>
+        <translation>Exponente máx&amp;imo</translation>
+    </message>
+    <message>
+        <source>Power, maximum</source>
+        <translation>Exponente, máximo</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Places</source>
+        <translation>&amp;Decimales</translation>
+    </message>
+    <message>
+        <source>Result, decimal places</source>
+        <translation>Resultado, decimales</translation>
+    </message>
+    <message>
+        <source>&amp;Rounding Mode</source>
+        <translation>Modo de &amp;redondeo</translation>
+    </message>
+    <message>
+        <source>Result, rounding mode</source>
+        <translation>Resultado, modo de redondeo</translation>
     </message>
 </context>
 <context>
@@ -770,10 +898,6 @@ Debe ser 0 o más.</translation>
         <translation>Base</translation>
     </message>
     <message>
-        <source>Min Number</source>
-        <translation>Número mínimo</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the base number from which we take a root. It must be smaller than (or equal to) the maximum number provided.
 
 This must be greater than or equal to 0, and include any number of decimal places. The generated number will have as many digits after the decimal point as the most supplied between the minimum and maximum values.</source>
@@ -784,10 +908,6 @@ Debe ser mayor o igual que 0 y puede tener cualquier cantidad de decimales. El n
     <message>
         <source>2</source>
         <translation>2</translation>
-    </message>
-    <message>
-        <source>Max Number</source>
-        <translation>Número máximo</translation>
     </message>
     <message>
         <source>The largest allowed value for the base number from which we take a root. It must be larger than (or equal to) the minimum number provided.
@@ -806,20 +926,12 @@ Debe ser mayor o igual que 0 y puede tener cualquier cantidad de decimales. El n
         <translation>Raíz</translation>
     </message>
     <message>
-        <source>Min Root</source>
-        <translation>Índice mínimo</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the root. It must be smaller than (or equal to) the maximum number provided.
 
 This must greater than 0.</source>
         <translation>El menor valor permitido para el índice de la raíz. Debe ser menor que el número máximo indicado (o igual a él).
 
 Debe ser mayor que 0.</translation>
-    </message>
-    <message>
-        <source>Max Root</source>
-        <translation>Índice máximo</translation>
     </message>
     <message>
         <source>The largest allowed value for the root. It must be larger than (or equal to) the minimum number provided.
@@ -834,16 +946,8 @@ Debe ser mayor que 0.</translation>
         <translation>Resultado</translation>
     </message>
     <message>
-        <source>Integers Only</source>
-        <translation>Solo enteros</translation>
-    </message>
-    <message>
         <source>Results must be integers only.</source>
         <translation>Los resultados deben ser solo números enteros.</translation>
-    </message>
-    <message>
-        <source>Decimal Places</source>
-        <translation>Decimales</translation>
     </message>
     <message>
         <source>The desired number of digits after the decimal point in the result. If less than that produced by the root, the result will be rounded according to the currently set rounding mode.
@@ -856,10 +960,6 @@ Debe ser 0 o más.</translation>
     <message>
         <source>0</source>
         <translation>0</translation>
-    </message>
-    <message>
-        <source>Rounding Mode</source>
-        <translation>Modo de redondeo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Method to use when rounding the result to a certain number of digits after the decimal point.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Truncate&lt;/span&gt;: Simply chops off extra digits.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Round&lt;/span&gt;: Rounds the number in the standard way before truncating.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -913,6 +1013,62 @@ Debe ser 0 o más.</translation>
         <source>Base numbers must be from 0 to 99999999999999999999999999999999999999999999.</source>
         <translation>Los números base deben estar entre 0 y 99999999999999999999999999999999999999999999.</translation>
     </message>
+    <message>
+        <source>&amp;Min Number</source>
+        <translation>Número &amp;mínimo</translation>
+    </message>
+    <message>
+        <source>Base number, minimum</source>
+        <translation>Base, mínimo</translation>
+    </message>
+    <message>
+        <source>Ma&amp;x Number</source>
+        <translation>Número má&amp;ximo</translation>
+    </message>
+    <message>
+        <source>Base number, maximum</source>
+        <translation>Base, máximo</translation>
+    </message>
+    <message>
+        <source>Mi&amp;n Root</source>
+        <translation>Índice mí&amp;nimo</translation>
+    </message>
+    <message>
+        <source>Root, minimum</source>
+        <translation>Índice de la raíz, mínimo</translation>
+    </message>
+    <message>
+        <source>M&amp;ax Root</source>
+        <translation>Índice máx&amp;imo</translation>
+    </message>
+    <message>
+        <source>Root, maximum</source>
+        <translation>Índice de la raíz, máximo</translation>
+    </message>
+    <message>
+        <source>&amp;Integers Only</source>
+        <translation>&amp;Solo enteros</translation>
+    </message>
+    <message>
+        <source>Result, integers only</source>
+        <translation>Resultado, solo enteros</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Places</source>
+        <translation>&amp;Decimales</translation>
+    </message>
+    <message>
+        <source>Result, decimal places</source>
+        <translation>Resultado, decimales</translation>
+    </message>
+    <message>
+        <source>&amp;Rounding Mode</source>
+        <translation>Modo de &amp;redondeo</translation>
+    </message>
+    <message>
+        <source>Result, rounding mode</source>
+        <translation>Resultado, modo de redondeo</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsDialog</name>
@@ -948,10 +1104,6 @@ Debe ser 0 o más.</translation>
         <translation>Primer número</translation>
     </message>
     <message>
-        <source>Min Number</source>
-        <translation>Número mínimo</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the first number in the subtraction. It must be smaller than (or equal to) the maximum number provided.
 
 This can be negative, and include any number of decimal places. The generated number will have as many digits after the decimal point as the most supplied between the minimum and maximum values.
@@ -966,10 +1118,6 @@ La respuesta tendrá tantas cifras decimales como el que más tenga de los dos n
     <message>
         <source>2</source>
         <translation>2</translation>
-    </message>
-    <message>
-        <source>Max Number</source>
-        <translation>Número máximo</translation>
     </message>
     <message>
         <source>The largest allowed value for the first number in the subtraction. It must be larger than (or equal to) the minimum number provided.
@@ -1038,6 +1186,42 @@ La respuesta tendrá tantas cifras decimales como el que más tenga de los dos n
     <message>
         <source>Maximum of last number is smaller than the minimum.</source>
         <translation>El máximo del segundo número es menor que el mínimo.</translation>
+    </message>
+    <message>
+        <source>&amp;Min Number</source>
+        <translation>Número &amp;mínimo</translation>
+    </message>
+    <message>
+        <source>First number, minimum</source>
+        <translation>Primer número, mínimo</translation>
+    </message>
+    <message>
+        <source>Ma&amp;x Number</source>
+        <translation>Número má&amp;ximo</translation>
+    </message>
+    <message>
+        <source>First number, maximum</source>
+        <translation>Primer número, máximo</translation>
+    </message>
+    <message>
+        <source>Mi&amp;n Number</source>
+        <translation>&amp;Número mínimo</translation>
+    </message>
+    <message>
+        <source>Second number, minimum</source>
+        <translation>Segundo número, mínimo</translation>
+    </message>
+    <message>
+        <source>M&amp;ax Number</source>
+        <translation>Número máx&amp;imo</translation>
+    </message>
+    <message>
+        <source>Second number, maximum</source>
+        <translation>Segundo número, máximo</translation>
+    </message>
+    <message>
+        <source>&amp;Largest Number First</source>
+        <translation>E&amp;l número mayor primero</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,6 @@
         <translation>Premier nombre</translation>
     </message>
     <message>
-        <source>Min Number</source>
-        <translation>Nombre minimum</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the first number in the addition. It must be smaller than (or equal to) the maximum number provided.
 
 This can be negative, and include any number of decimal places. The generated number will have as many digits after the decimal point as the most supplied between the minimum and maximum values.
@@ -30,10 +26,6 @@ La réponse aura autant de chiffres après la virgule que celui des deux nombres
     <message>
         <source>2</source>
         <translation>2</translation>
-    </message>
-    <message>
-        <source>Max Number</source>
-        <translation>Nombre maximum</translation>
     </message>
     <message>
         <source>The largest allowed value for the first number in the addition. It must be larger than (or equal to) the minimum number provided.
@@ -103,6 +95,42 @@ La réponse aura autant de chiffres après la virgule que celui des deux nombres
         <source>Maximum of last number is smaller than the minimum.</source>
         <translation>Le maximum du second nombre est inférieur au minimum.</translation>
     </message>
+    <message>
+        <source>&amp;Min Number</source>
+        <translation>Nombre &amp;minimum</translation>
+    </message>
+    <message>
+        <source>First number, minimum</source>
+        <translation>Premier nombre, minimum</translation>
+    </message>
+    <message>
+        <source>Ma&amp;x Number</source>
+        <translation>Nombre ma&amp;ximum</translation>
+    </message>
+    <message>
+        <source>First number, maximum</source>
+        <translation>Premier nombre, maximum</translation>
+    </message>
+    <message>
+        <source>Mi&amp;n Number</source>
+        <translation>&amp;Nombre minimum</translation>
+    </message>
+    <message>
+        <source>Second number, minimum</source>
+        <translation>Second nombre, minimum</translation>
+    </message>
+    <message>
+        <source>M&amp;ax Number</source>
+        <translation>Nombre max&amp;imum</translation>
+    </message>
+    <message>
+        <source>Second number, maximum</source>
+        <translation>Second nombre, maximum</translation>
+    </message>
+    <message>
+        <source>&amp;Largest number first</source>
+        <translation>&amp;Le plus grand nombre en premier</translation>
+    </message>
 </context>
 <context>
     <name>DivisionConfigFrame</name>
@@ -115,10 +143,6 @@ La réponse aura autant de chiffres après la virgule que celui des deux nombres
         <translation>Premier nombre</translation>
     </message>
     <message>
-        <source>Min Number</source>
-        <translation>Nombre minimum</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the first number in the division. It must be smaller than (or equal to) the maximum number provided.
 
 This can be negative, and include any number of decimal places. The generated number will have as many digits after the decimal point as the most supplied between the minimum and maximum values.</source>
@@ -129,10 +153,6 @@ Elle peut être négative et comporter un nombre quelconque de décimales. Le no
     <message>
         <source>2</source>
         <translation>2</translation>
-    </message>
-    <message>
-        <source>Max Number</source>
-        <translation>Nombre maximum</translation>
     </message>
     <message>
         <source>The largest allowed value for the first number in the division. It must be larger than (or equal to) the minimum number provided.
@@ -171,16 +191,8 @@ Elle peut être négative et comporter un nombre quelconque de décimales. Le no
         <translation>Résultat</translation>
     </message>
     <message>
-        <source>Integers Only</source>
-        <translation>Entiers uniquement</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Results must be integers only.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;In order to generate problems with only integer results, numbers must be factored. Factoring is an inherently difficult process. &lt;span style=&quot; font-weight:600;&quot;&gt;For large numbers, this can become very, very slow.&lt;/span&gt; For most reasonable numbers for mental arithmetic, it is very fast, but you have been warned.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Les résultats doivent être uniquement des entiers.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Pour produire des problèmes aux résultats entiers, il faut factoriser les nombres, et la factorisation est par nature un processus difficile. &lt;span style=&quot; font-weight:600;&quot;&gt;Pour de grands nombres, elle peut devenir très, très lente.&lt;/span&gt; Pour la plupart des nombres raisonnables en calcul mental, elle est très rapide, mais vous voilà prévenu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Decimal Places</source>
-        <translation>Décimales</translation>
     </message>
     <message>
         <source>The desired number of digits after the decimal point in the result. If less than that produced by the division, the result will be rounded according to the currently set rounding mode.
@@ -193,10 +205,6 @@ Doit être supérieur ou égal à 0.</translation>
     <message>
         <source>0</source>
         <translation>0</translation>
-    </message>
-    <message>
-        <source>Rounding Mode</source>
-        <translation>Mode d&apos;arrondi</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Method to use when rounding the result to a certain number of digits after the decimal point.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Truncate&lt;/span&gt;: Simply chops off extra digits.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Round&lt;/span&gt;: Rounds the number in the standard way before truncating.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -245,6 +253,66 @@ Doit être supérieur ou égal à 0.</translation>
     <message>
         <source>Decimal places must be a whole number from 0 to 100.</source>
         <translation>Le nombre de décimales doit être un entier de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>&amp;Min Number</source>
+        <translation>Nombre &amp;minimum</translation>
+    </message>
+    <message>
+        <source>First number, minimum</source>
+        <translation>Premier nombre, minimum</translation>
+    </message>
+    <message>
+        <source>Ma&amp;x Number</source>
+        <translation>Nombre ma&amp;ximum</translation>
+    </message>
+    <message>
+        <source>First number, maximum</source>
+        <translation>Premier nombre, maximum</translation>
+    </message>
+    <message>
+        <source>Mi&amp;n Number</source>
+        <translation>&amp;Nombre minimum</translation>
+    </message>
+    <message>
+        <source>Second number, minimum</source>
+        <translation>Second nombre, minimum</translation>
+    </message>
+    <message>
+        <source>M&amp;ax Number</source>
+        <translation>Nombre max&amp;imum</translation>
+    </message>
+    <message>
+        <source>Second number, maximum</source>
+        <translation>Second nombre, maximum</translation>
+    </message>
+    <message>
+        <source>&amp;Integers Only</source>
+        <translation>Entiers &amp;uniquement</translation>
+    </message>
+    <message>
+        <source>Result, integers only</source>
+        <translation>Résultat, entiers uniquement</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Places</source>
+        <translation>Dé&amp;cimales</translation>
+    </message>
+    <message>
+        <source>Result, decimal places</source>
+        <translation>Résultat, décimales</translation>
+    </message>
+    <message>
+        <source>&amp;Rounding Mode</source>
+        <translation>Mode d&apos;a&amp;rrondi</translation>
+    </message>
+    <message>
+        <source>Result, rounding mode</source>
+        <translation>Résultat, mode d&apos;arrondi</translation>
+    </message>
+    <message>
+        <source>&amp;Largest Number First</source>
+        <translation>&amp;Le plus grand nombre en premier</translation>
     </message>
 </context>
 <context>
@@ -413,10 +481,6 @@ p, li { white-space: pre-wrap; }
         <translation>Premier nombre</translation>
     </message>
     <message>
-        <source>Min Number</source>
-        <translation>Nombre minimum</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the first number in the multiplication. It must be smaller than (or equal to) the maximum number provided.
 
 This can be negative, and include any number of decimal places. The generated number will have as many digits after the decimal point as the most supplied between the minimum and maximum values.</source>
@@ -427,10 +491,6 @@ Elle peut être négative et comporter un nombre quelconque de décimales. Le no
     <message>
         <source>2</source>
         <translation>2</translation>
-    </message>
-    <message>
-        <source>Max Number</source>
-        <translation>Nombre maximum</translation>
     </message>
     <message>
         <source>The largest allowed value for the first number in the multiplication. It must be larger than (or equal to) the minimum number provided.
@@ -469,10 +529,6 @@ Elle peut être négative et comporter un nombre quelconque de décimales. Le no
         <translation>Résultat</translation>
     </message>
     <message>
-        <source>Decimal Places</source>
-        <translation>Décimales</translation>
-    </message>
-    <message>
         <source>The desired number of digits after the decimal point in the result. If less than that produced by the multiplication, the result will be rounded according to the currently set rounding mode.
 
 Should be 0 or more. The number of digits after the decimal point of the result will be at most the sum of the number of digits after the decimal point of the first and second numbers.</source>
@@ -483,10 +539,6 @@ Doit être supérieur ou égal à 0. Le résultat aura au plus autant de chiffre
     <message>
         <source>0</source>
         <translation>0</translation>
-    </message>
-    <message>
-        <source>Rounding Mode</source>
-        <translation>Mode d&apos;arrondi</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Method to use when rounding the result to a certain number of digits after the decimal point.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Truncate&lt;/span&gt;: Simply chops off extra digits.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Round&lt;/span&gt;: Rounds the number in the standard way before truncating.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -528,6 +580,58 @@ Doit être supérieur ou égal à 0. Le résultat aura au plus autant de chiffre
         <source>Maximum of last number is smaller than the minimum.</source>
         <translation>Le maximum du second nombre est inférieur au minimum.</translation>
     </message>
+    <message>
+        <source>&amp;Min Number</source>
+        <translation>Nombre &amp;minimum</translation>
+    </message>
+    <message>
+        <source>First number, minimum</source>
+        <translation>Premier nombre, minimum</translation>
+    </message>
+    <message>
+        <source>Ma&amp;x Number</source>
+        <translation>Nombre ma&amp;ximum</translation>
+    </message>
+    <message>
+        <source>First number, maximum</source>
+        <translation>Premier nombre, maximum</translation>
+    </message>
+    <message>
+        <source>Mi&amp;n Number</source>
+        <translation>&amp;Nombre minimum</translation>
+    </message>
+    <message>
+        <source>Second number, minimum</source>
+        <translation>Second nombre, minimum</translation>
+    </message>
+    <message>
+        <source>M&amp;ax Number</source>
+        <translation>Nombre max&amp;imum</translation>
+    </message>
+    <message>
+        <source>Second number, maximum</source>
+        <translation>Second nombre, maximum</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Places</source>
+        <translation>Dé&amp;cimales</translation>
+    </message>
+    <message>
+        <source>Result, decimal places</source>
+        <translation>Résultat, décimales</translation>
+    </message>
+    <message>
+        <source>&amp;Rounding Mode</source>
+        <translation>Mode d&apos;a&amp;rrondi</translation>
+    </message>
+    <message>
+        <source>Result, rounding mode</source>
+        <translation>Résultat, mode d&apos;arrondi</translation>
+    </message>
+    <message>
+        <source>&amp;Largest number first</source>
+        <translation>&amp;Le plus grand nombre en premier</translation>
+    </message>
 </context>
 <context>
     <name>PowersConfigFrame</name>
@@ -540,10 +644,6 @@ Doit être supérieur ou égal à 0. Le résultat aura au plus autant de chiffre
         <translation>Base</translation>
     </message>
     <message>
-        <source>Min Number</source>
-        <translation>Nombre minimum</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the base number which is raised to a power. It must be smaller than (or equal to) the maximum number provided.
 
 This can be negative, and include any number of decimal places. The generated number will have as many digits after the decimal point as the most supplied between the minimum and maximum values.</source>
@@ -554,10 +654,6 @@ Elle peut être négative et comporter un nombre quelconque de décimales. Le no
     <message>
         <source>2</source>
         <translation>2</translation>
-    </message>
-    <message>
-        <source>Max Number</source>
-        <translation>Nombre maximum</translation>
     </message>
     <message>
         <source>The largest allowed value for the base number which is raised to a power. It must be larger than (or equal to) the minimum number provided.
@@ -576,20 +672,12 @@ Elle peut être négative et comporter un nombre quelconque de décimales. Le no
         <translation>Exposant</translation>
     </message>
     <message>
-        <source>Min Power</source>
-        <translation>Exposant minimum</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the exponent. It must be smaller than (or equal to) the maximum number provided.
 
 This must be positive.</source>
         <translation>La plus petite valeur autorisée pour l&apos;exposant. Elle doit être inférieure (ou égale) au nombre maximum indiqué.
 
 Elle doit être positive.</translation>
-    </message>
-    <message>
-        <source>Max Power</source>
-        <translation>Exposant maximum</translation>
     </message>
     <message>
         <source>The largest allowed value for the exponent. It must be larger than (or equal to) the minimum number provided.
@@ -604,10 +692,6 @@ Elle doit être positive.</translation>
         <translation>Résultat</translation>
     </message>
     <message>
-        <source>Decimal Places</source>
-        <translation>Décimales</translation>
-    </message>
-    <message>
         <source>The desired number of digits after the decimal point in the result. If less than that produced by the exponentiation, the result will be rounded according to the currently set rounding mode.
 
 Should be 0 or more.</source>
@@ -618,10 +702,6 @@ Doit être supérieur ou égal à 0.</translation>
     <message>
         <source>0</source>
         <translation>0</translation>
-    </message>
-    <message>
-        <source>Rounding Mode</source>
-        <translation>Mode d&apos;arrondi</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Method to use when rounding the result to a certain number of digits after the decimal point.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Truncate&lt;/span&gt;: Simply chops off extra digits.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Round&lt;/span&gt;: Rounds the number in the standard way before truncating.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -658,6 +738,54 @@ Doit être supérieur ou égal à 0.</translation>
     <message>
         <source>Maximum power is smaller than the minimum.</source>
         <translation>L&apos;exposant maximum est inférieur au minimum.</translation>
+    </message>
+    <message>
+        <source>&amp;Min Number</source>
+        <translation>Nombre &amp;minimum</translation>
+    </message>
+    <message>
+        <source>Base number, minimum</source>
+        <translation>Base, minimum</translation>
+    </message>
+    <message>
+        <source>Ma&amp;x Number</source>
+        <translation>Nombre ma&amp;ximum</translation>
+    </message>
+    <message>
+        <source>Base number, maximum</source>
+        <translation>Base, maximum</translation>
+    </message>
+    <message>
+        <source>Mi&amp;n Power</source>
+        <translation>Exposant mi&amp;nimum</translation>
+    </message>
+    <message>
+        <source>Power, minimum</source>
+        <translation>Exposant, minimum</translation>
+    </message>
+    <message>
+        <source>M&amp;ax Power</source>
+        <translation>Exposant max&amp;imum</translation>
+    </message>
+    <message>
+        <source>Power, maximum</source>
+        <translation>Exposant, maximum</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Places</source>
+        <translation>Dé&amp;cimales</translation>
+    </message>
+    <message>
+        <source>Result, decimal places</source>
+        <translation>Résultat, décimales</translation>
+    </message>
+    <message>
+        <source>&amp;Rounding Mode</source>
+        <translation>Mode d&apos;a&amp;rrondi</translation>
+    </message>
+    <message>
+        <source>Result, rounding mode</source>
+        <translation>Résultat, mode d&apos;arrondi</translation>
     </message>
 </context>
 <context>
@@ -770,10 +898,6 @@ Doit être supérieur ou égal à 0.</translation>
         <translation>Base</translation>
     </message>
     <message>
-        <source>Min Number</source>
-        <translation>Nombre minimum</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the base number from which we take a root. It must be smaller than (or equal to) the maximum number provided.
 
 This must be greater than or equal to 0, and include any number of decimal places. The generated number will have as many digits after the decimal point as the most supplied between the minimum and maximum values.</source>
@@ -784,10 +908,6 @@ Elle doit être supérieure ou égale à 0 et peut comporter un nombre quelconqu
     <message>
         <source>2</source>
         <translation>2</translation>
-    </message>
-    <message>
-        <source>Max Number</source>
-        <translation>Nombre maximum</translation>
     </message>
     <message>
         <source>The largest allowed value for the base number from which we take a root. It must be larger than (or equal to) the minimum number provided.
@@ -806,20 +926,12 @@ Elle doit être supérieure ou égale à 0 et peut comporter un nombre quelconqu
         <translation>Racine</translation>
     </message>
     <message>
-        <source>Min Root</source>
-        <translation>Indice minimum</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the root. It must be smaller than (or equal to) the maximum number provided.
 
 This must greater than 0.</source>
         <translation>La plus petite valeur autorisée pour l&apos;indice de la racine. Elle doit être inférieure (ou égale) au nombre maximum indiqué.
 
 Elle doit être supérieure à 0.</translation>
-    </message>
-    <message>
-        <source>Max Root</source>
-        <translation>Indice maximum</translation>
     </message>
     <message>
         <source>The largest allowed value for the root. It must be larger than (or equal to) the minimum number provided.
@@ -834,16 +946,8 @@ Elle doit être supérieure à 0.</translation>
         <translation>Résultat</translation>
     </message>
     <message>
-        <source>Integers Only</source>
-        <translation>Entiers uniquement</translation>
-    </message>
-    <message>
         <source>Results must be integers only.</source>
         <translation>Les résultats doivent être uniquement des entiers.</translation>
-    </message>
-    <message>
-        <source>Decimal Places</source>
-        <translation>Décimales</translation>
     </message>
     <message>
         <source>The desired number of digits after the decimal point in the result. If less than that produced by the root, the result will be rounded according to the currently set rounding mode.
@@ -856,10 +960,6 @@ Doit être supérieur ou égal à 0.</translation>
     <message>
         <source>0</source>
         <translation>0</translation>
-    </message>
-    <message>
-        <source>Rounding Mode</source>
-        <translation>Mode d&apos;arrondi</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Method to use when rounding the result to a certain number of digits after the decimal point.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Truncate&lt;/span&gt;: Simply chops off extra digits.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Round&lt;/span&gt;: Rounds the number in the standard way before truncating.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -913,6 +1013,62 @@ Doit être supérieur ou égal à 0.</translation>
         <source>Base numbers must be from 0 to 99999999999999999999999999999999999999999999.</source>
         <translation>Les nombres de base doivent être compris entre 0 et 99999999999999999999999999999999999999999999.</translation>
     </message>
+    <message>
+        <source>&amp;Min Number</source>
+        <translation>Nombre &amp;minimum</translation>
+    </message>
+    <message>
+        <source>Base number, minimum</source>
+        <translation>Base, minimum</translation>
+    </message>
+    <message>
+        <source>Ma&amp;x Number</source>
+        <translation>Nombre ma&amp;ximum</translation>
+    </message>
+    <message>
+        <source>Base number, maximum</source>
+        <translation>Base, maximum</translation>
+    </message>
+    <message>
+        <source>Mi&amp;n Root</source>
+        <translation>Indice mi&amp;nimum</translation>
+    </message>
+    <message>
+        <source>Root, minimum</source>
+        <translation>Indice de la racine, minimum</translation>
+    </message>
+    <message>
+        <source>M&amp;ax Root</source>
+        <translation>Indice max&amp;imum</translation>
+    </message>
+    <message>
+        <source>Root, maximum</source>
+        <translation>Indice de la racine, maximum</translation>
+    </message>
+    <message>
+        <source>&amp;Integers Only</source>
+        <translation>Entiers &amp;uniquement</translation>
+    </message>
+    <message>
+        <source>Result, integers only</source>
+        <translation>Résultat, entiers uniquement</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Places</source>
+        <translation>Dé&amp;cimales</translation>
+    </message>
+    <message>
+        <source>Result, decimal places</source>
+        <translation>Résultat, décimales</translation>
+    </message>
+    <message>
+        <source>&amp;Rounding Mode</source>
+        <translation>Mode d&apos;a&amp;rrondi</translation>
+    </message>
+    <message>
+        <source>Result, rounding mode</source>
+        <translation>Résultat, mode d&apos;arrondi</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsDialog</name>
@@ -948,10 +1104,6 @@ Doit être supérieur ou égal à 0.</translation>
         <translation>Premier nombre</translation>
     </message>
     <message>
-        <source>Min Number</source>
-        <translation>Nombre minimum</translation>
-    </message>
-    <message>
         <source>The smallest allowed value for the first number in the subtraction. It must be smaller than (or equal to) the maximum number provided.
 
 This can be negative, and include any number of decimal places. The generated number will have as many digits after the decimal point as the most supplied between the minimum and maximum values.
@@ -966,10 +1118,6 @@ La réponse aura autant de chiffres après la virgule que celui des deux nombres
     <message>
         <source>2</source>
         <translation>2</translation>
-    </message>
-    <message>
-        <source>Max Number</source>
-        <translation>Nombre maximum</translation>
     </message>
     <message>
         <source>The largest allowed value for the first number in the subtraction. It must be larger than (or equal to) the minimum number provided.
@@ -1038,6 +1186,42 @@ La réponse aura autant de chiffres après la virgule que celui des deux nombres
     <message>
         <source>Maximum of last number is smaller than the minimum.</source>
         <translation>Le maximum du second nombre est inférieur au minimum.</translation>
+    </message>
+    <message>
+        <source>&amp;Min Number</source>
+        <translation>Nombre &amp;minimum</translation>
+    </message>
+    <message>
+        <source>First number, minimum</source>
+        <translation>Premier nombre, minimum</translation>
+    </message>
+    <message>
+        <source>Ma&amp;x Number</source>
+        <translation>Nombre ma&amp;ximum</translation>
+    </message>
+    <message>
+        <source>First number, maximum</source>
+        <translation>Premier nombre, maximum</translation>
+    </message>
+    <message>
+        <source>Mi&amp;n Number</source>
+        <translation>&amp;Nombre minimum</translation>
+    </message>
+    <message>
+        <source>Second number, minimum</source>
+        <translation>Second nombre, minimum</translation>
+    </message>
+    <message>
+        <source>M&amp;ax Number</source>
+        <translation>Nombre max&amp;imum</translation>
+    </message>
+    <message>
+        <source>Second number, maximum</source>
+        <translation>Second nombre, maximum</translation>
+    </message>
+    <message>
+        <source>&amp;Largest Number First</source>
+        <translation>&amp;Le plus grand nombre en premier</translation>
     </message>
 </context>
 </TS>

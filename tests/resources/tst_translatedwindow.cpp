@@ -1,8 +1,11 @@
 #include "arithmotest.h"
 #include "mainwindow.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -87,6 +91,27 @@ QStringList clashingMnemonics(const QList<QAction*>& actions)
     return clashes;
 }
 
+// The fields of a settings form: what a person types into, ticks or picks.
+QList<QWidget*> formFields(QWidget* form)
+{
+    QList<QWidget*> fields;
+    for (QWidget* child : form->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(child) || qobject_cast<QAbstractButton*>(child) ||
+            qobject_cast<QComboBox*>(child))
+            fields << child;
+    }
+    return fields;
+}
+
+QLabel* labelOf(QWidget* form, const QWidget* field)
+{
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->buddy() == field)
+            return label;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestTranslatedWindow : public QObject
@@ -98,6 +123,8 @@ private slots:
     void cleanup();
     void windowFormAndWarningSpeakTheSystemLanguage();
     void menuMnemonicsDoNotClash();
+    void settingsFieldsAreNamedAndReachableByKeyboard_data();
+    void settingsFieldsAreNamedAndReachableByKeyboard();
 
 private:
     std::unique_ptr<QTranslator> translator;
@@ -173,6 +200,79 @@ void TestTranslatedWindow::menuMnemonicsDoNotClash()
         const QStringList clashes = clashingMnemonics(entry->menu()->actions());
         QVERIFY2(clashes.isEmpty(),
                  qPrintable(entry->text() + QStringLiteral(": ") + clashes.join(u' ')));
+    }
+}
+
+void TestTranslatedWindow::settingsFieldsAreNamedAndReachableByKeyboard_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const char* module :
+         {"Addition", "Subtraction", "Multiplication", "Division", "Powers", "Roots"})
+        QTest::newRow(module) << QStringLiteral("action") + QLatin1String(module);
+}
+
+// A screen reader tells the fields apart only by their names, and Alt with a label's underlined
+// letter must reach its field: two labels with one letter, or a label with the letter of a menu,
+// would leave a field out of reach.
+void TestTranslatedWindow::settingsFieldsAreNamedAndReachableByKeyboard()
+{
+    QFETCH(QString, action);
+
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.findChild<QAction*>(action)->trigger();
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    tabs->setCurrentIndex(1);
+    QWidget* form = tabs->widget(1);
+    const QList<QWidget*> fields = formFields(form);
+    QVERIFY(fields.size() >= 4);
+
+    std::set<QString> names;
+    std::set<QKeySequence> keys;
+    for (const QAction* menu : window.menuBar()->actions())
+        keys.insert(QKeySequence::mnemonic(menu->text()));
+    QList<std::pair<QWidget*, QKeySequence>> reachable;
+    for (QWidget* field : fields) {
+        const QString what = field->objectName();
+        const QString name = QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(what));
+        QVERIFY2(names.insert(name).second, qPrintable(what + QStringLiteral(": ") + name));
+        const QLabel* label = labelOf(form, field);
+        QVERIFY2(label, qPrintable(what + QStringLiteral(" has no label")));
+        const QKeySequence key = QKeySequence::mnemonic(label->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(label->text()));
+        QVERIFY2(keys.insert(key).second, qPrintable(label->text()));
+        reachable << std::pair{field, key};
+    }
+
+    for (const auto& [field, key] : reachable) {
+        if (!field->isEnabled())
+            continue;
+        auto* box = qobject_cast<QAbstractButton*>(field);
+        const bool checked = box && box->isChecked();
+        QTest::keySequence(&window, key);
+        QVERIFY2(field->hasFocus(),
+                 qPrintable(key.toString() + QStringLiteral(" missed ") + field->objectName()));
+        if (box) {
+            // The letter also ticks the box; untick it so that it disables no later field.
+            QTRY_COMPARE(box->isChecked(), !checked);
+            box->click();
+        }
+    }
+
+    if (QLocale::system().language() == QLocale::English) {
+        const auto nameOf = [form](const char* field) {
+            return QAccessible::queryAccessibleInterface(
+                       form->findChild<QWidget*>(QLatin1String(field)))
+                ->text(QAccessible::Name);
+        };
+        const bool twoOperands = form->findChild<QWidget*>(QStringLiteral("secondMaxLineEdit"));
+        QCOMPARE(nameOf("minNumberLineEdit"), twoOperands ? QStringLiteral("First number, minimum")
+                                                          : QStringLiteral("Base number, minimum"));
+        if (twoOperands)
+            QCOMPARE(nameOf("secondMaxLineEdit"), QStringLiteral("Second number, maximum"));
     }
 }
 
