@@ -229,7 +229,9 @@ void MainWindow::on_actionAbout_triggered()
         tr("Arithmo v0.9.0") + QStringLiteral("\n\n") + tr("Written by the Arithmo developers.") +
         QLatin1Char('\n') + tr("Icons and manual by the Arithmo developers.") +
         QStringLiteral("\n\n") +
-        tr("Distributed under the GNU General Public License, version 3 or later.");
+        tr("Distributed under the GNU General Public License, version 3 or later.") +
+        QStringLiteral("\n\n") +
+        tr("Arithmo speaks English, German, Spanish, French, Italian and Brazilian Portuguese.");
     QMessageBox::about(this, tr("About Arithmo"), text);
 }
 

@@ -469,6 +469,10 @@ p, li { white-space: pre-wrap; }
         <source>Total: %1  Correct/Wrong: %2/%3  %4%5 success rate</source>
         <translation>Total: %1  Correctas/Incorrectas: %2/%3  %4%5 de aciertos</translation>
     </message>
+    <message>
+        <source>Arithmo speaks English, German, Spanish, French, Italian and Brazilian Portuguese.</source>
+        <translation>Arithmo habla inglés, alemán, español, francés, italiano y portugués de Brasil.</translation>
+    </message>
 </context>
 <context>
     <name>MultiplicationConfigFrame</name>

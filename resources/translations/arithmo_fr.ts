@@ -469,6 +469,10 @@ p, li { white-space: pre-wrap; }
         <source>Total: %1  Correct/Wrong: %2/%3  %4%5 success rate</source>
         <translation>Total : %1  Exactes/Fausses : %2/%3  %4%5 de réussite</translation>
     </message>
+    <message>
+        <source>Arithmo speaks English, German, Spanish, French, Italian and Brazilian Portuguese.</source>
+        <translation>Arithmo parle anglais, allemand, espagnol, français, italien et portugais du Brésil.</translation>
+    </message>
 </context>
 <context>
     <name>MultiplicationConfigFrame</name>

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFontDialog>
 #include <QFrame>
 #include <QLineEdit>
@@ -853,13 +854,22 @@ void TestMainWindow::aboutBoxes()
     QCOMPARE(seen.title, title);
     QCOMPARE(boxParent.data(), w.window.get());
     if (action == QLatin1String("actionAbout")) {
-        // The name, a blank line, two lines of credits, a blank line, the terms.
+        // The name, a blank line, two lines of credits, a blank line, the terms, a blank line,
+        // the languages.
         const QStringList lines = seen.text.split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines.size(), 8);
         QCOMPARE(lines[0], QStringLiteral("Arithmo v0.9.0"));
-        QVERIFY(lines[1].isEmpty() && lines[4].isEmpty());
+        QVERIFY(lines[1].isEmpty() && lines[4].isEmpty() && lines[6].isEmpty());
         QVERIFY(!lines[2].isEmpty() && !lines[3].isEmpty());
         QVERIFY(lines[5].contains("GNU General Public License"));
+        // Every catalog compiled into the program is among the languages named.
+        const QStringList catalogs = QDir(QStringLiteral(":/translations")).entryList(QDir::Files);
+        QVERIFY(catalogs.size() >= 5);
+        for (const QString& catalog : catalogs) {
+            const QLocale language(catalog.section(u'_', 1).section(u'.', 0, 0));
+            QVERIFY2(lines[7].contains(QLocale::languageToString(language.language())),
+                     qPrintable(catalog));
+        }
     }
 }
 

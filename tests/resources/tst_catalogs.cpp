@@ -61,6 +61,13 @@ QList<Message> readCatalog(const QString& path, bool* ok)
     return messages;
 }
 
+// The languages the program speaks besides English.
+QStringList languages()
+{
+    return {QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("it"),
+            QStringLiteral("pt_BR")};
+}
+
 QString catalogPath(const QString& language)
 {
     return QStringLiteral(ARITHMO_SOURCE_DIR "/resources/translations/arithmo_%1.ts").arg(language);
@@ -107,8 +114,8 @@ private slots:
 void TestCatalogs::everyMessageHasAFinishedTranslation_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("Spanish") << QStringLiteral("es");
-    QTest::newRow("French") << QStringLiteral("fr");
+    for (const QString& language : languages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TestCatalogs::everyMessageHasAFinishedTranslation()
@@ -162,7 +169,15 @@ void TestCatalogs::catalogsAreInStepWithTheCode()
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     update.setProcessEnvironment(environment);
     update.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QStringList languages{QStringLiteral("es"), QStringLiteral("fr")};
+    const QStringList languages = ::languages();
+    // A catalog left out of the list above would go untested.
+    QStringList expected;
+    for (const QString& language : languages)
+        expected << QStringLiteral("arithmo_%1.ts").arg(language);
+    expected.sort();
+    QCOMPARE(QDir(QStringLiteral(ARITHMO_SOURCE_DIR "/resources/translations"))
+                 .entryList({QStringLiteral("arithmo_*.ts")}, QDir::Files, QDir::Name),
+             expected);
     QStringList outputs;
     for (const QString& language : languages)
         outputs << scratch.filePath(QStringLiteral("arithmo_%1.ts").arg(language));

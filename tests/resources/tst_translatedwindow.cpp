@@ -59,6 +59,36 @@ Expected expectedForSystemLanguage()
                 "Le maximum du premier nombre est inférieur au minimum.",
                 "Faux ! ",
                 "de réussite"};
+    case QLocale::German:
+        return {"Rechnen",
+                "Einstellungen",
+                "&Datei",
+                "&Übungen",
+                "Erste Zahl",
+                "Ungültiger Bereich",
+                "Das Maximum der ersten Zahl ist kleiner als das Minimum.",
+                "Falsch! ",
+                "Erfolgsquote"};
+    case QLocale::Italian:
+        return {"Principale",
+                "Impostazioni",
+                "&File",
+                "&Esercizi",
+                "Primo numero",
+                "Errore di convalida dell'intervallo",
+                "Il massimo del primo numero è minore del minimo.",
+                "Sbagliato! ",
+                "di risposte esatte"};
+    case QLocale::Portuguese:
+        return {"Principal",
+                "Configurações",
+                "&Arquivo",
+                "&Praticar",
+                "Primeiro número",
+                "Erro de validação do intervalo",
+                "O máximo do primeiro número é menor que o mínimo.",
+                "Errado! ",
+                "de acertos"};
     default:
         return {"Main",
                 "Settings",
@@ -137,8 +167,7 @@ void TestTranslatedWindow::init()
     translator = std::make_unique<QTranslator>();
     const bool loaded =
         translator->load(QStringLiteral(":/translations/arithmo_") + QLocale::system().name());
-    QCOMPARE(loaded, QLocale::system().language() == QLocale::Spanish ||
-                         QLocale::system().language() == QLocale::French);
+    QCOMPARE(loaded, QLocale::system().language() != QLocale::English);
     QApplication::installTranslator(translator.get());
 }
 
