@@ -32,8 +32,28 @@ PRESET = {
 MAIN_TITLE = "Arithmo v0.9.0"
 
 
-def score(total, correct, wrong, rate):
-    return f"Total: {total}  Correct/Wrong: {correct}/{wrong}  {rate}% success rate"
+class Language:
+    """What the program calls things in one language, and the locale that brings it."""
+
+    def __init__(self, locale, answer, feedback, menus, file_key, exit_item, exit_key, score):
+        self.env = {"LANG": f"{locale}.UTF-8", "LC_ALL": f"{locale}.UTF-8", "LANGUAGE": ""}
+        self.answer = answer
+        self.feedback = feedback
+        self.menus = menus
+        self.file_key = file_key
+        self.exit_item = exit_item
+        self.exit_key = exit_key
+        self.score_line = score
+
+
+ENGLISH = Language("en_US", "Answer", "Feedback", ["File", "Edit", "Practice", "Help"],
+                   "alt+f", "Exit", "x", "Total: {}  Correct/Wrong: {}/{}  {}% success rate")
+GERMAN = Language("de_DE", "Antwort", "Rückmeldung", ["Datei", "Bearbeiten", "Übungen", "Hilfe"],
+                  "alt+d", "Beenden", "b", "Gesamt: {}  Richtig/Falsch: {}/{}  Erfolgsquote {}%")
+
+
+def score(total, correct, wrong, rate, language=ENGLISH):
+    return language.score_line.format(total, correct, wrong, rate)
 
 
 def step(text):
@@ -43,9 +63,10 @@ def step(text):
 class ScreenReader:
     """Arithmo's accessible objects, read through AT-SPI."""
 
-    def __init__(self, desktop, run):
+    def __init__(self, desktop, run, language):
         self.atspi = desktop.atspi()
         self.run = run
+        self.language = language
 
         def application():
             if not run.alive():
@@ -86,7 +107,7 @@ class ScreenReader:
         return node.queryText().getText(0, -1)
 
     def feedback(self):
-        node = self.find(self.atspi.ROLE_TEXT, "Feedback")
+        node = self.find(self.atspi.ROLE_TEXT, self.language.feedback)
         return self.text(node) if node is not None else None
 
     def score_line(self):
@@ -121,6 +142,12 @@ class ScreenReader:
         wait_for(f"the question {words!r} on the screen reader's side", lambda: self.says(words),
                  timeout=timeout)
 
+    def menu_bar(self):
+        bar = self.find(self.atspi.ROLE_MENU_BAR)
+        if bar is None:
+            return None
+        return [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
+
     def selected_tab(self):
         # The tab bar is named after its current tab.
         tabs = self.find(self.atspi.ROLE_PAGE_TAB_LIST)
@@ -134,18 +161,19 @@ class ScreenReader:
 class Session:
     """One start of the program with a person at the keyboard and a screen reader beside."""
 
-    def __init__(self, desktop, program, config_home):
+    def __init__(self, desktop, program, config_home, language=ENGLISH):
         self.desktop = desktop
-        self.run = Arithmo(desktop, program, config_home)
+        self.language = language
+        self.run = Arithmo(desktop, program, config_home, extra_env=language.env)
         self.window = self.run.main_window()
-        self.reader = ScreenReader(desktop, self.run)
+        self.reader = ScreenReader(desktop, self.run, language)
         self.focus()
 
     def focus(self):
         # No window manager: give the main window the keyboard as a click on it would.
         self.desktop.xdotool("windowfocus", "--sync", self.window)
         wait_for("the keyboard focus in the answer field",
-                 lambda: (self.reader.focused() or self.reader.app).name == "Answer")
+                 lambda: (self.reader.focused() or self.reader.app).name == self.language.answer)
 
     def keys(self, *keys):
         self.desktop.xdotool("key", "--delay", "40", *keys)
@@ -162,9 +190,10 @@ class Session:
         self.keys("Return")
 
     def exit_through_the_menu(self):
-        self.keys("alt+f")
-        wait_for("the File menu", lambda: self.reader.find(self.reader.atspi.ROLE_MENU_ITEM, "Exit"))
-        self.keys("x")
+        self.keys(self.language.file_key)
+        wait_for("the File menu", lambda: self.reader.find(self.reader.atspi.ROLE_MENU_ITEM,
+                                                            self.language.exit_item))
+        self.keys(self.language.exit_key)
         code = self.run.wait()
         if code != 0:
             raise AssertionError(f"File > Exit ended the program with {code}: {self.run.output()}")
@@ -302,6 +331,85 @@ def help_opens_on_the_start_page(session):
     wait_for("the manual's start page in the help window", start_page)
 
 
+# The fields of each module's Settings tab by their names, in the order of the Practice menu.
+SETTINGS_FIELDS = [
+    ("Addition", ["First number, minimum", "First number, maximum", "Second number, minimum",
+                  "Second number, maximum", "Largest number first"]),
+    ("Subtraction", ["First number, minimum", "First number, maximum", "Second number, minimum",
+                     "Second number, maximum", "Largest Number First"]),
+    ("Multiplication", ["First number, minimum", "First number, maximum",
+                        "Second number, minimum", "Second number, maximum",
+                        "Result, decimal places", "Rounding Mode", "Largest number first"]),
+    ("Division", ["First number, minimum", "First number, maximum", "Second number, minimum",
+                  "Second number, maximum", "Result, integers only", "Result, decimal places",
+                  "Rounding Mode", "Largest Number First"]),
+    ("Powers", ["Base number, minimum", "Base number, maximum", "Power, minimum",
+                "Power, maximum", "Result, decimal places", "Rounding Mode"]),
+    ("Roots", ["Base number, minimum", "Base number, maximum", "Root, minimum", "Root, maximum",
+               "Result, integers only", "Result, decimal places", "Rounding Mode"]),
+]
+
+
+def every_settings_field_named(desktop, program, config_home):
+    """Each module's Settings tab, as a screen reader lists its fields: all named, no two alike."""
+    session = Session(desktop, program, config_home)
+    reader = session.reader
+    atspi = reader.atspi
+
+    def labelled_by(node):
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == atspi.RELATION_LABELLED_BY:
+                return relation.getTarget(0).name
+        return None
+
+    def fields():
+        # A combo box's name is its current item (Truncate, Round), the toolkit's convention on
+        # this desktop; a screen reader names it after the label that the relation points to.
+        named = []
+        for node in reader.objects():
+            if node.getRole() in (atspi.ROLE_TEXT, atspi.ROLE_CHECK_BOX):
+                named.append(node.name)
+            elif node.getRole() == atspi.ROLE_COMBO_BOX:
+                named.append(labelled_by(node))
+        return named
+
+    for index, (module, expected) in enumerate(SETTINGS_FIELDS):
+        step(f"the fields of {module}")
+        session.keys("alt+p")
+        wait_for("the Practice menu", lambda: reader.find(reader.atspi.ROLE_MENU_ITEM, module))
+        session.keys(*["Down"] * index, "Return")
+        wait_for("the answer field after the module switch",
+                 lambda: (reader.focused() or reader.app).name == "Answer")
+        session.keys("ctrl+Tab")
+        reader.expect("the tab after Ctrl+Tab", reader.selected_tab, "Settings")
+        reader.expect(f"the named fields of {module}", lambda: sorted(fields()), sorted(expected))
+        if len(set(fields())) != len(expected):
+            raise AssertionError(f"{module}: two fields share a name: {fields()}")
+        session.keys("ctrl+shift+Tab")
+        reader.expect("the tab after Ctrl+Shift+Tab", reader.selected_tab, "Main")
+    session.exit_through_the_menu()
+
+
+def in_german(desktop, program, config_home):
+    """Started under de_DE: German menus, feedback and score line."""
+    session = Session(desktop, program, config_home, GERMAN)
+    reader = session.reader
+    step("the menus in German")
+    reader.expect("the menu bar", reader.menu_bar, GERMAN.menus)
+    step("a right and a wrong answer in German")
+    reader.expect_question("7 plus 5")
+    session.answer("12")
+    reader.expect("the feedback after a right answer", reader.feedback, "Richtig!")
+    reader.expect("the score line after a right answer", reader.score_line,
+                  score(1, 1, 0, "100.00", GERMAN))
+    session.answer("13")
+    reader.expect("the feedback after a wrong answer", reader.feedback, "Falsch! 7 + 5 = 12")
+    reader.expect("the score line after a wrong answer", reader.score_line,
+                  score(2, 1, 1, "50.00", GERMAN))
+    step("Datei > Beenden")
+    session.exit_through_the_menu()
+
+
 def as_built(desktop, program, config_home):
     session = Session(desktop, program, config_home)
     reader = session.reader
@@ -331,7 +439,8 @@ def main():
             raise AssertionError(f"cmake --install failed:\n{installed.stdout}{installed.stderr}")
 
         runs = [
-            ("as built", os.path.join(args.build_dir, "bin", "arithmo"), "built", [as_built]),
+            ("as built", os.path.join(args.build_dir, "bin", "arithmo"), "built",
+             [as_built, every_settings_field_named, in_german]),
             ("as installed", os.path.join(prefix, "bin", "arithmo"), "installed",
              [practice, killed_and_restarted]),
         ]

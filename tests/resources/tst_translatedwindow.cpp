@@ -265,11 +265,14 @@ void TestTranslatedWindow::settingsFieldsAreNamedAndReachableByKeyboard()
     QList<std::pair<QWidget*, QKeySequence>> reachable;
     for (QWidget* field : fields) {
         const QString what = field->objectName();
-        const QString name = QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+        QLabel* label = labelOf(form, field);
+        QVERIFY2(label, qPrintable(what + QStringLiteral(" has no label")));
+        // On Linux a combo box's accessible name is its current item; screen readers name it
+        // after the label its labelled-by relation points to.
+        QWidget* named = qobject_cast<QComboBox*>(field) ? static_cast<QWidget*>(label) : field;
+        const QString name = QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name);
         QVERIFY2(!name.isEmpty(), qPrintable(what));
         QVERIFY2(names.insert(name).second, qPrintable(what + QStringLiteral(": ") + name));
-        const QLabel* label = labelOf(form, field);
-        QVERIFY2(label, qPrintable(what + QStringLiteral(" has no label")));
         const QKeySequence key = QKeySequence::mnemonic(label->text());
         QVERIFY2(!key.isEmpty(), qPrintable(label->text()));
         QVERIFY2(keys.insert(key).second, qPrintable(label->text()));
