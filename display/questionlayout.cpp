@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -37,9 +38,10 @@ ColumnCells columnCells(const QString& text, int digitAdvance, const QString& se
 
 void placeCells(QuestionLayout& layout, const ColumnCells& cells, int left, int baseLine)
 {
-    for (PositionedText cell : cells.texts) {
-        cell.position += QPoint(left, baseLine);
-        layout.texts.append(cell);
+    for (const PositionedText& cell : cells.texts) {
+        PositionedText placed = cell;
+        placed.position += QPoint(left, baseLine);
+        layout.texts.append(std::move(placed));
     }
 }
 
@@ -179,7 +181,7 @@ int questionDigitAdvance(const QFont& font)
 {
     const QFontMetrics metrics(font);
     int widest = 0;
-    for (const QChar c : QStringLiteral("-0123456789.,"))
+    for (const QChar c : QStringView(u"-0123456789.,"))
         widest = std::max(widest, metrics.horizontalAdvance(c));
     return widest;
 }

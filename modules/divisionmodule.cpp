@@ -19,7 +19,7 @@
 namespace
 {
 
-const QString group = QStringLiteral("divisionmodule");
+constexpr QLatin1String group("divisionmodule");
 
 // Redraws tried before drawing among the qualifying first numbers directly: a few
 // milliseconds of searching, and ranges where redrawing needs more are rare.

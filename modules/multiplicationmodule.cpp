@@ -8,7 +8,7 @@
 
 namespace
 {
-const QString group = QStringLiteral("multiplicationmodule");
+constexpr QLatin1String group("multiplicationmodule");
 }
 
 MultiplicationModule::MultiplicationModule(MainWindow* mainWindow) : ModuleBase(mainWindow)

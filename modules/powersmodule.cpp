@@ -13,7 +13,7 @@
 
 namespace
 {
-const QString group = QStringLiteral("powersmodule");
+constexpr QLatin1String group("powersmodule");
 }
 
 class PowersModule::ExponentGenerator

@@ -12,7 +12,7 @@
 namespace
 {
 
-const QString group = QStringLiteral("rootsmodule");
+constexpr QLatin1String group("rootsmodule");
 
 // What the base fields accept.
 BigFixedPoint largestBase()

@@ -186,11 +186,18 @@ public:
     bool seeded = false;
 };
 
-RandomState randomState;
+// Made at the first use rather than during static initialisation, so that it is there for any
+// draw, however early, and costs nothing to a process that never draws.
+RandomState& processRandomState()
+{
+    static RandomState state;
+    return state;
+}
 
 // Uniform from 0 to bound - 1; the first draw of the process seeds the state from the clock.
 void drawBelow(mpz_ptr result, mpz_srcptr bound)
 {
+    RandomState& randomState = processRandomState();
     if (!randomState.seeded) {
         gmp_randseed_ui(randomState.state, static_cast<unsigned long>(
                                                QDateTime::currentDateTime().toSecsSinceEpoch()));

@@ -25,6 +25,10 @@ set(expected
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/doc/arithmo/copyright
+    share/doc/arithmo/changelog.gz
+    share/man/man1/arithmo.1.gz
+    share/man/es/man1/arithmo.1.gz
+    share/man/fr/man1/arithmo.1.gz
 )
 set(icon_sizes 16 22 24 32 48 64 128 256)
 foreach(size IN LISTS icon_sizes)
