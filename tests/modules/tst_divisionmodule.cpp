@@ -119,8 +119,8 @@ private slots:
     void zeroNeverDivides();
     void integerQuestions_data();
     void integerQuestions();
-    void integerAnswersArePlainDigits_data();
-    void integerAnswersArePlainDigits();
+    void integerAnswersAreExact_data();
+    void integerAnswersAreExact();
     void rareFirstNumbersStillGiveQuestions_data();
     void rareFirstNumbersStillGiveQuestions();
     void cancelEndsALongSearch();
@@ -264,19 +264,22 @@ void TestDivisionModule::integerQuestions()
         QCOMPARE(seen, std::set<qint64>(divisors.begin(), divisors.end()));
 }
 
-void TestDivisionModule::integerAnswersArePlainDigits_data()
+void TestDivisionModule::integerAnswersAreExact_data()
 {
     QTest::addColumn<qint64>("first");   // divided by -1
     QTest::addColumn<QString>("answer"); // C notation, typed in the locale's
     QTest::addColumn<bool>("correct");
 
     QTest::newRow("plain") << 1234LL << "-1234" << true;
-    QTest::newRow("grouped reads as 0") << 1234LL << "-1,234" << false;
-    QTest::newRow("with a point") << 1234LL << "-1234.0" << false;
-    QTest::newRow("unreadable reads as 0, right for 0") << 0LL << "abc" << true;
+    QTest::newRow("grouped") << 1234LL << "-1,234" << true;
+    QTest::newRow("fraction of zeros") << 1234LL << "-1234.0" << true;
+    // Truncating would make it -1234.
+    QTest::newRow("fraction is not dropped") << 1234LL << "-1234.5" << false;
+    QTest::newRow("unreadable is no 0") << 0LL << "abc" << false;
+    QTest::newRow("beyond 64 bits is no 0") << 0LL << "18446744073709551616" << false;
 }
 
-void TestDivisionModule::integerAnswersArePlainDigits()
+void TestDivisionModule::integerAnswersAreExact()
 {
     QFETCH(qint64, first);
     QFETCH(QString, answer);
