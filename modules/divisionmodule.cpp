@@ -168,7 +168,7 @@ QString DivisionModule::newIntegerQuestion()
             continue;
         }
         firstInt = n;
-        secondInt = divisors.at(quint64(ProcessRandom::next()) % divisors.size());
+        secondInt = divisors.at(ProcessRandom::below(divisors.size()));
         resultInt = firstInt / secondInt;
         break;
     }
