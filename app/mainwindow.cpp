@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "additionmodule.h"
+#include "bigfixedpoint.h"
 #include "divisionmodule.h"
 #include "helpdialog.h"
 #include "multiplicationmodule.h"
@@ -294,6 +295,8 @@ bool MainWindow::isValidAnswerText(const QString& text)
     const QLocale locale = QLocale::system();
     const QString decimalPoint = locale.decimalPoint();
     const QString groupSeparator = locale.groupSeparator();
+    // The space or apostrophe keyboards type for a separator they lack (U+202F, U+00A0, U+2019).
+    const QString typedGroupSeparator = BigFixedPoint::typedGroupSeparator();
     // The sign questions are written with (U+2212 in sv_SE) may stand first as well as '-'.
     const QString negativeSign = locale.negativeSign();
 
@@ -316,6 +319,8 @@ bool MainWindow::isValidAnswerText(const QString& text)
             ++i;
         } else if (!groupSeparator.isEmpty() && rest.startsWith(groupSeparator)) {
             i += groupSeparator.size();
+        } else if (!typedGroupSeparator.isEmpty() && rest.startsWith(typedGroupSeparator)) {
+            i += typedGroupSeparator.size();
         } else {
             return false;
         }

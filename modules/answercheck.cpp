@@ -1,25 +1,31 @@
 #include "answercheck.h"
 
-#include <QLocale>
-
 #include <exception>
+
+std::optional<BigFixedPoint> readAnswer(const QString& answer)
+{
+    // The conversion reads a text of separators only as 0, as an empty settings field must;
+    // an answer of "." or "," is no 0.
+    if (!BigFixedPoint::isValidText(answer))
+        return std::nullopt;
+    try {
+        return BigFixedPoint(answer);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 bool answerMatches(const QString& answer, const BigFixedPoint& result)
 {
-    QString text = answer;
-    // Keyboards type '-'; where the locale writes its negative sign otherwise (U+2212), that
-    // is still what the user meant.
-    const QString negativeSign = QLocale::system().negativeSign();
-    if (text.startsWith(QLatin1Char('-')) && negativeSign != QLatin1String("-"))
-        text.replace(0, 1, negativeSign);
-
-    BigFixedPoint typed;
-    try {
-        typed = BigFixedPoint(text);
-    } catch (const std::exception&) {
-        // Digits of another script, a lone sign: nothing we can read with certainty.
+    std::optional<BigFixedPoint> typed = readAnswer(answer);
+    if (!typed)
         return false;
-    }
-    typed.setDecimalPlaces(result.getDecimalPlaces());
-    return typed == result;
+    typed->setDecimalPlaces(result.getDecimalPlaces());
+    return *typed == result;
+}
+
+bool answerEquals(const QString& answer, const BigFixedPoint& value)
+{
+    const std::optional<BigFixedPoint> typed = readAnswer(answer);
+    return typed && *typed == value;
 }

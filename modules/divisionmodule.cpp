@@ -168,7 +168,7 @@ QString DivisionModule::newIntegerQuestion()
             continue;
         }
         firstInt = n;
-        secondInt = divisors.at(quint64(ProcessRandom::next()) % divisors.size());
+        secondInt = divisors.at(ProcessRandom::below(divisors.size()));
         resultInt = firstInt / secondInt;
         break;
     }
@@ -181,15 +181,10 @@ QString DivisionModule::newIntegerQuestion()
 
 bool DivisionModule::checkAnswer(const QString& text)
 {
-    if (integersOnly) {
-        // Plain digits only: "1,234" is not read as 1234 but, like anything else that does
-        // not convert, as 0. The sign may be the locale's, as the question writes it.
-        QString digits = text;
-        const QString sign = QLocale::system().negativeSign();
-        if (sign != QLatin1String("-") && digits.startsWith(sign))
-            digits.replace(0, sign.size(), QStringLiteral("-"));
-        return digits.toLongLong(nullptr, 10) == resultInt;
-    }
+    // A whole quotient is read like every other answer, grouped as the solution shows it, but
+    // not rounded: 617.0 is 617, 617.5 is wrong.
+    if (integersOnly)
+        return answerEquals(text, BigFixedPoint(resultInt));
     return answerMatches(text, result);
 }
 

@@ -28,4 +28,16 @@ int next()
     return int(generator().bounded(quint32(RAND_MAX) + 1u));
 }
 
+quint64 below(quint64 count)
+{
+    Q_ASSERT(count > 0);
+    // 2^64 mod count draws would fall to the lowest indices once more than to the others: those
+    // are drawn again.
+    const quint64 rejected = (quint64(0) - count) % count;
+    quint64 draw = generator().generate64();
+    while (draw < rejected)
+        draw = generator().generate64();
+    return draw % count;
+}
+
 } // namespace ProcessRandom

@@ -11,6 +11,9 @@ namespace ProcessRandom
 void seed(quint32 seed);
 // Uniform over 0 to RAND_MAX, both included.
 int next();
+// Uniform over 0 to count - 1, for any count from 1 to 2^64 - 1: an index into a list of any
+// length, each with the same chance.
+quint64 below(quint64 count);
 
 } // namespace ProcessRandom
 

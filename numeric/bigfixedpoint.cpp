@@ -215,9 +215,11 @@ BigFixedPoint::BigFixedPoint(mpz_class value, int decimalPlaces)
 
 BigFixedPoint::BigFixedPoint(qint64 integer) : value(static_cast<long>(integer)) {}
 
-// Group separators are dropped wherever they stand, white space is ignored, and what remains must
-// be an optional leading negative sign and digits with at most one decimal point. The places are
-// the digits after the point.
+// Group separators (the locale's, or what keyboards type for it) are dropped wherever they stand,
+// white space is ignored, and what remains must be an optional leading negative sign and digits
+// with at most one decimal point. The places are the digits after the point. The empty text, and
+// one of separators only, read as 0: an empty settings field is applied as 0. Whether a typed
+// text holds a number at all is isValidText()'s question, which readers of typed text ask first.
 BigFixedPoint::BigFixedPoint(const QString& text)
 {
     const NumericLocale::Symbols& symbols = NumericLocale::symbols();
@@ -255,6 +257,8 @@ BigFixedPoint::BigFixedPoint(const QString& text)
         } else if (QChar::isSpace(c)) {
             spaceSeen = true;
             ++i;
+        } else if (startsWithAt(chars, length, i, symbols.typedGroupSeparator)) {
+            i += symbols.typedGroupSeparator.size();
         } else if (const qsizetype sign = !started && !negative
                                               ? signLengthAt(chars, length, i, symbols.negativeSign)
                                               : 0) {
@@ -526,6 +530,11 @@ BigFixedPoint BigFixedPoint::max(const BigFixedPoint& a, const BigFixedPoint& b)
     return a > b ? a : b;
 }
 
+QString BigFixedPoint::typedGroupSeparator()
+{
+    return NumericLocale::symbols().typedGroupSeparator;
+}
+
 bool BigFixedPoint::isValidText(const QString& text)
 {
     const NumericLocale::Symbols& symbols = NumericLocale::symbols();
@@ -565,6 +574,8 @@ bool BigFixedPoint::isValidText(const QString& text)
             i += symbols.decimalPoint.size();
         } else if (startsWithAt(chars, length, i, symbols.groupSeparator)) {
             i += symbols.groupSeparator.size();
+        } else if (startsWithAt(chars, length, i, symbols.typedGroupSeparator)) {
+            i += symbols.typedGroupSeparator.size();
         } else {
             return false;
         }

@@ -13,8 +13,10 @@
 // Text goes in and out in the notation of QLocale::system() (decimal point, group separator,
 // negative sign). Digits are always 0 to 9, also in locales that write others (ar_EG): GMP reads
 // and writes only those, and every printed text must read back. The text constructor drops group
-// separators and ignores white space wherever they stand. Texts read also take an ASCII '-' for
-// the sign where the locale writes another (U+2212 in sv_SE): it is what keyboards type.
+// separators and ignores white space wherever they stand. Texts read also take what keyboards
+// type where the locale writes a character they lack: an ASCII '-' for the sign (U+2212 in
+// sv_SE), a space for a group separator U+202F (fr_FR) or U+00A0 (sv_SE), an apostrophe for
+// U+2019 (de_CH). Printed texts keep the locale's own characters.
 //
 // Errors are reported by exceptions only:
 //  - std::invalid_argument("mpz_set_str") from the text constructor for unreadable digits
@@ -56,7 +58,12 @@ public:
 
     // Returns a copy of a if a > b, otherwise a copy of b (so b on a tie).
     static BigFixedPoint max(const BigFixedPoint& a, const BigFixedPoint& b);
+    // Whether the text is a number: an optional sign, digits 0 to 9 (at least one), at most one
+    // decimal point, and group separators anywhere. The constructor reads every such text.
     static bool isValidText(const QString& text);
+    // What keyboards type for the locale's group separator where they lack it (see above); empty
+    // where the locale's own is typed.
+    static QString typedGroupSeparator();
     static void setRoundingMode(RoundingMode mode);
     static RoundingMode getRoundingMode();
 

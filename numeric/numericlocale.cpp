@@ -6,11 +6,20 @@ namespace NumericLocale
 namespace
 {
 const Symbols* overridden = nullptr;
+
+QString typedFor(const QString& groupSeparator)
+{
+    if (groupSeparator == QStringLiteral("\u202f") || groupSeparator == QStringLiteral("\u00a0"))
+        return QStringLiteral(" ");
+    if (groupSeparator == QStringLiteral("\u2019"))
+        return QStringLiteral("'");
+    return QString();
 }
+} // namespace
 
 Symbols::Symbols(const QLocale& locale)
     : decimalPoint(locale.decimalPoint()), groupSeparator(locale.groupSeparator()),
-      negativeSign(locale.negativeSign())
+      negativeSign(locale.negativeSign()), typedGroupSeparator(typedFor(groupSeparator))
 {
 }
 

@@ -16,6 +16,9 @@ struct Symbols {
     QString decimalPoint;
     QString groupSeparator;
     QString negativeSign;
+    // What keyboards type for a group separator they lack (U+202F, U+00A0, U+2019): read as the
+    // locale's own wherever a number is read. Empty where the locale's own is typed.
+    QString typedGroupSeparator;
 };
 
 // The symbols of QLocale::system(), looked up on first use only: conversions are frequent and the

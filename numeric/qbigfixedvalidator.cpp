@@ -41,7 +41,10 @@ QValidator::State QBigFixedValidator::validate(QString& input, int& /*pos*/) con
         return Invalid;
     if (input.isEmpty() || onlySign)
         return Intermediate;
-    if (input.contains(QLatin1Char(' ')))
+    // The number would skip a space; refused, unless it is what keyboards type for the locale's
+    // group separator (U+202F in fr_FR, U+00A0 in sv_SE).
+    if (input.contains(QLatin1Char(' ')) &&
+        NumericLocale::symbols().typedGroupSeparator != QLatin1String(" "))
         return Invalid;
     if (!BigFixedPoint::isValidText(input))
         return Invalid;

@@ -154,6 +154,10 @@ private slots:
     void questionsPrint();
     void answersAreJudged_data() { questionsPrint_data(); }
     void answersAreJudged();
+    void answersAreNumbers_data();
+    void answersAreNumbers();
+    void typedSeparatorsInForms_data();
+    void typedSeparatorsInForms();
     void formsKeepLocaleNumbers_data();
     void formsKeepLocaleNumbers();
     void foreignDigitsInCounts_data();
@@ -297,6 +301,143 @@ void TestLocales::answersAreJudged()
     // Digits of another script are no number of this program: a wrong answer, nothing worse.
     w.answer(arabicIndic(loc(plain)));
     QVERIFY(w.feedback->toPlainText().startsWith(QLatin1String("Wrong! ")));
+}
+
+void TestLocales::answersAreNumbers_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("settings"); // C notation
+    QTest::addColumn<QString>("answer");       // C notation with the keyboard's '-'
+    QTest::addColumn<QStringList>("rightIn");  // the locales where it is right; "*" for all
+
+    const QStringList all{"*"};
+    const QStringList none;
+    // Where keyboards type a space or an apostrophe for the group separator.
+    const QStringList spaceGroups{"fr_FR", "sv_SE"};
+    const QStringList apostropheGroups{"de_CH"};
+
+    // Whole-number division reads answers as the solution writes the quotient: 1,000,003 is the
+    // only divisor of its square from 1,000,003 to one past it.
+    const QStringList quotient{"integersonly=true", "firstmin=#1000006000009",
+                               "firstmax=#1000006000009", "lastmin=#1000003", "lastmax=#1000003"};
+    auto whole = [&](const char* name, const char* answer, const QStringList& rightIn) {
+        QTest::addRow("integers only: %s", name)
+            << "divisionmodule" << quotient << QString::fromLatin1(answer) << rightIn;
+    };
+    whole("grouped quotient", "1,000,003", all);
+    whole("plain quotient", "1000003", all);
+    whole("fraction of zeros", "1000003.00", all);
+    whole("fraction, not rounded", "1000003.4", none);
+    whole("next number", "1,000,004", none);
+    whole("spaces between groups", "1 000 003", spaceGroups);
+    whole("apostrophes between groups", "1'000'003", apostropheGroups);
+
+    // 0 / -1: text without a number is no 0.
+    const QStringList zero{"integersonly=true", "firstmin=#0", "firstmax=#0", "lastmin=#-1",
+                           "lastmax=#-1"};
+    auto zeroQuotient = [&](const char* name, const char* answer, const QStringList& rightIn) {
+        QTest::addRow("integers only, quotient 0: %s", name)
+            << "divisionmodule" << zero << QString::fromLatin1(answer) << rightIn;
+    };
+    zeroQuotient("0", "0", all);
+    zeroQuotient("empty", "", all);
+    zeroQuotient("-0.0", "-0.0", all);
+    zeroQuotient("fraction", "7.5", none);
+    zeroQuotient("grouped", "1,234", none);
+    zeroQuotient("lone minus", "-", none);
+    zeroQuotient("lone point", ".", none);
+    // Where the separator is a blank, it is trimmed away like any blank: an empty answer is 0.
+    zeroQuotient("lone separator", ",", spaceGroups);
+    zeroQuotient("beyond 64 bits", "18446744073709551616", none);
+
+    // Every module with a result of 0.
+    const QList<std::pair<const char*, QStringList>> zeroResults{
+        {"additionmodule", {"firstmin=0", "firstmax=0", "lastmin=0", "lastmax=0"}},
+        {"subtractionmodule", {"firstmin=0", "firstmax=0", "lastmin=0", "lastmax=0"}},
+        {"multiplicationmodule",
+         {"firstmin=0", "firstmax=0", "lastmin=0", "lastmax=0", "decimalplaces=2"}},
+        {"divisionmodule", {"firstmin=0", "firstmax=0", "lastmin=2", "lastmax=2"}},
+        {"powersmodule", {"min=0", "max=0", "powermin=2", "powermax=2"}},
+        {"rootsmodule", {"min=0", "max=0", "rootmin=2", "rootmax=2", "integersonly=false"}},
+    };
+    for (const auto& [group, settings] : zeroResults) {
+        const QByteArray name = QByteArray(group).chopped(6);
+        QTest::addRow("%s, result 0: 0", name.constData()) << group << settings << "0" << all;
+        QTest::addRow("%s, result 0: lone point", name.constData())
+            << group << settings << "." << none;
+        QTest::addRow("%s, result 0: lone separator", name.constData())
+            << group << settings << "," << spaceGroups;
+    }
+
+    // Group separators typed as keyboards have them, in every module that reads decimals.
+    const QStringList sum{"firstmin=-1,000", "firstmax=-1,000", "lastmin=-234,567.5",
+                          "lastmax=-234,567.5"};
+    QTest::newRow("addition: spaces between groups")
+        << "additionmodule" << sum << "-235 567.5" << spaceGroups;
+    QTest::newRow("addition: apostrophes between groups")
+        << "additionmodule" << sum << "-235'567.5" << apostropheGroups;
+    QTest::newRow("addition: a space at the decimal point")
+        << "additionmodule" << sum << "-235,567 5" << none;
+    const QStringList quotientOfDecimals{"firstmin=2,000,000", "firstmax=2,000,000", "lastmin=2",
+                                         "lastmax=2", "decimalplaces=1"};
+    QTest::newRow("division: spaces between groups")
+        << "divisionmodule" << quotientOfDecimals << "1 000 000" << spaceGroups;
+    QTest::newRow("division: apostrophes between groups")
+        << "divisionmodule" << quotientOfDecimals << "1'000'000.0" << apostropheGroups;
+}
+
+void TestLocales::answersAreNumbers()
+{
+    QFETCH(QString, group);
+    QFETCH(QStringList, settings);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, rightIn);
+    store(group, settings);
+
+    Window w;
+    w.choose(group);
+    const QString typed = loc(answer, true);
+    w.answer(typed);
+    const bool right =
+        rightIn.contains(QStringLiteral("*")) || rightIn.contains(QLocale::system().name());
+    const QString feedback = w.feedback->toPlainText();
+    QVERIFY2(right ? feedback == QLatin1String("Correct!")
+                   : feedback.startsWith(QLatin1String("Wrong! ")),
+             qPrintable(typed + QStringLiteral(" -> ") + feedback));
+}
+
+void TestLocales::typedSeparatorsInForms_data()
+{
+    QTest::addColumn<QString>("typed"); // C notation, as keyboards type it
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QStringList>("takenIn"); // the locales that read it as a group separator
+
+    QTest::newRow("space") << "-12 345.5" << QChar(u' ') << QStringList{"fr_FR", "sv_SE"};
+    QTest::newRow("apostrophe") << "-12'345.5" << QChar(u'\'') << QStringList{"de_CH"};
+}
+
+void TestLocales::typedSeparatorsInForms()
+{
+    QFETCH(QString, typed);
+    QFETCH(QChar, separator);
+    QFETCH(QStringList, takenIn);
+
+    // A separator typed where the locale writes its own is kept in the field; elsewhere the
+    // keystroke is refused. Either way the number stored is written with the locale's own.
+    const bool taken = takenIn.contains(QLocale::system().name());
+    {
+        Window w;
+        w.tabs->setCurrentIndex(1);
+        QLineEdit* edit = w.field(QStringLiteral("minNumberLineEdit"));
+        edit->setText(QString());
+        const QString text = loc(typed, true);
+        typeInto(edit, text);
+        QCOMPARE(edit->text(), taken ? text : QString(text).remove(separator));
+        w.tabs->setCurrentIndex(0);
+        QCOMPARE(w.tabs->currentIndex(), 0);
+    }
+    QCOMPARE(QSettings().value(QStringLiteral("additionmodule/firstmin")).toString(),
+             loc("-12,345.5"));
 }
 
 void TestLocales::formsKeepLocaleNumbers_data()

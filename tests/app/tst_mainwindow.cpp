@@ -292,10 +292,16 @@ void TestMainWindow::answersAreJudged_data()
     QTest::newRow("minus inside") << "1,000"
                                   << "234.5"
                                   << "12-34.5" << false;
-    // The number reader would skip the space; the pre-check refuses it first.
+    // The number reader would skip the space; the pre-check refuses it first, except where it
+    // is what keyboards type for the group separator (U+202F in fr_FR, U+00A0 in sv_SE).
+    const QString group = QLocale::system().groupSeparator();
+    const bool spaceGroups = group == QStringLiteral("\u202f") || group == QStringLiteral("\u00a0");
     QTest::newRow("space inside") << "1,000"
                                   << "234.5"
-                                  << "1 234.5" << false;
+                                  << "1 234.5" << spaceGroups;
+    QTest::newRow("lone point") << "0"
+                                << "0"
+                                << "." << false;
     QTest::newRow("letters") << "1,000"
                              << "234.5"
                              << "1234.5a" << false;

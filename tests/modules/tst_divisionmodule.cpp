@@ -2,6 +2,7 @@
 #include "divisionmodule.h"
 #include "divisorsearch.h"
 #include "localetext.h"
+#include "processrandom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QProgressDialog>
 #include <QSettings>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <set>
@@ -119,8 +121,10 @@ private slots:
     void zeroNeverDivides();
     void integerQuestions_data();
     void integerQuestions();
-    void integerAnswersArePlainDigits_data();
-    void integerAnswersArePlainDigits();
+    void integerAnswersAreExact_data();
+    void integerAnswersAreExact();
+    void divisorPickIsUniform_data();
+    void divisorPickIsUniform();
     void rareFirstNumbersStillGiveQuestions_data();
     void rareFirstNumbersStillGiveQuestions();
     void cancelEndsALongSearch();
@@ -264,19 +268,22 @@ void TestDivisionModule::integerQuestions()
         QCOMPARE(seen, std::set<qint64>(divisors.begin(), divisors.end()));
 }
 
-void TestDivisionModule::integerAnswersArePlainDigits_data()
+void TestDivisionModule::integerAnswersAreExact_data()
 {
     QTest::addColumn<qint64>("first");   // divided by -1
     QTest::addColumn<QString>("answer"); // C notation, typed in the locale's
     QTest::addColumn<bool>("correct");
 
     QTest::newRow("plain") << 1234LL << "-1234" << true;
-    QTest::newRow("grouped reads as 0") << 1234LL << "-1,234" << false;
-    QTest::newRow("with a point") << 1234LL << "-1234.0" << false;
-    QTest::newRow("unreadable reads as 0, right for 0") << 0LL << "abc" << true;
+    QTest::newRow("grouped") << 1234LL << "-1,234" << true;
+    QTest::newRow("fraction of zeros") << 1234LL << "-1234.0" << true;
+    // Truncating would make it -1234.
+    QTest::newRow("fraction is not dropped") << 1234LL << "-1234.5" << false;
+    QTest::newRow("unreadable is no 0") << 0LL << "abc" << false;
+    QTest::newRow("beyond 64 bits is no 0") << 0LL << "18446744073709551616" << false;
 }
 
-void TestDivisionModule::integerAnswersArePlainDigits()
+void TestDivisionModule::integerAnswersAreExact()
 {
     QFETCH(qint64, first);
     QFETCH(QString, answer);
@@ -287,6 +294,50 @@ void TestDivisionModule::integerAnswersArePlainDigits()
     module.newQuestion();
     QCOMPARE(parseIntegerSolution(module.getSolution()).second, -1);
     QCOMPARE(module.checkAnswer(typed(answer)), correct);
+}
+
+void TestDivisionModule::divisorPickIsUniform_data()
+{
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("lastMin");
+    QTest::addColumn<qint64>("lastMax");
+    QTest::addColumn<Values>("buckets"); // upper ends of ranges holding equally many candidates
+    QTest::addColumn<double>("limit");   // chi-square that equal chances exceed once in 1000
+
+    QTest::newRow("short list") << 12LL << 2LL << 6LL << Values{2, 3, 4, 6} << 16.27;
+    // 0 offers every nonzero number of the range: 3 * 2^61 of them. A draw below 2^31 would land
+    // in the first third only; one of 64 bits taken modulo the length, in the first two thirds
+    // three times in eight each.
+    const qint64 third = 1LL << 61;
+    QTest::newRow("long list") << 0LL << -3 * third << -1LL
+                               << Values{-2 * third - 1, -third - 1, -1} << 13.82;
+}
+
+void TestDivisionModule::divisorPickIsUniform()
+{
+    QFETCH(qint64, first);
+    QFETCH(qint64, lastMin);
+    QFETCH(qint64, lastMax);
+    QFETCH(Values, buckets);
+    QFETCH(double, limit);
+
+    ProcessRandom::seed(20261216);
+    DivisionModule module(nullptr);
+    setIntegerRanges(module, first, first, lastMin, lastMax);
+    const int draws = 3000;
+    std::vector<int> counts(buckets.size());
+    for (int i = 0; i < draws; ++i) {
+        module.newQuestion();
+        const qint64 second = parseIntegerSolution(module.getSolution()).second;
+        const auto bucket = std::lower_bound(buckets.begin(), buckets.end(), second);
+        QVERIFY(second >= lastMin && bucket != buckets.end());
+        ++counts[std::size_t(bucket - buckets.begin())];
+    }
+    const double expected = double(draws) / double(buckets.size());
+    double chiSquare = 0;
+    for (const int count : counts)
+        chiSquare += (count - expected) * (count - expected) / expected;
+    QVERIFY2(chiSquare < limit, qPrintable(QStringLiteral("chi-square %1").arg(chiSquare)));
 }
 
 void TestDivisionModule::rareFirstNumbersStillGiveQuestions_data()

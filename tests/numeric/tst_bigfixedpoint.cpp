@@ -126,9 +126,6 @@ void TestBigFixedPoint::fromText_data()
     row("blanks and sign before digits", " - 5", true, true, -5, 0);
     row("empty", "", false, true, 0, 0);
     row("point alone", ".", false, true, 0, 0);
-    // Blanks are ignored by the conversion, so they do not count as places.
-    row("blank between digits", "1 000", false, true, 1000, 0);
-    row("trailing blank", "1.5 ", false, true, 15, 1);
     row("sign alone", "-", false, false, 0, 0);
     row("blanks alone", "  ", false, false, 0, 0);
     row("double sign", "--5", false, false, 0, 0);
@@ -166,6 +163,20 @@ void TestBigFixedPoint::fromText_data()
     literal("ar_EG half a sign", "ar_EG", QStringLiteral("\u061c5"), false, false, 0, 0);
     literal("ar_EG native digits", "ar_EG", QStringLiteral("\u0661\u0662"), false, false, 0, 0);
     literal("de_DE point groups", "de_DE", QStringLiteral("1.5"), true, true, 15, 0);
+    // Blanks are ignored by the conversion, so they do not count as places; a number has none,
+    // except where a space is what keyboards type for the group separator.
+    literal("en_US blank between digits", "en_US", QStringLiteral("1 000"), false, true, 1000, 0);
+    literal("en_US trailing blank", "en_US", QStringLiteral("1.5 "), false, true, 15, 1);
+    literal("de_CH blank between digits", "de_CH", QStringLiteral("1 000"), false, true, 1000, 0);
+    literal("fr_FR typed space", "fr_FR", QStringLiteral("-1 234 567,5"), true, true, -12345675, 1);
+    literal("sv_SE typed space", "sv_SE", QStringLiteral("1 234,5"), true, true, 12345, 1);
+    literal("de_CH typed apostrophe", "de_CH", QStringLiteral("1'234'567.5"), true, true, 12345675,
+            1);
+    literal("en_US apostrophe", "en_US", QStringLiteral("1'234"), false, false, 0, 0);
+    literal("fr_FR apostrophe", "fr_FR", QStringLiteral("1'234"), false, false, 0, 0);
+    // Separators are no digits: the text test wants one, the conversion reads such texts as 0.
+    literal("de_CH typed apostrophe alone", "de_CH", QStringLiteral("'"), false, true, 0, 0);
+    literal("en_US separator alone", "en_US", QStringLiteral(","), false, true, 0, 0);
 }
 
 void TestBigFixedPoint::fromText()
@@ -205,11 +216,11 @@ void TestBigFixedPoint::acceptedTextsConvert()
     QFETCH(QString, locale);
     RowLocale scope(locale);
     const QLocale symbols = RowLocale::localeNamed(locale);
-    const std::array<QString, 9> tokens = {QStringLiteral("0"),    QStringLiteral("7"),
-                                           symbols.decimalPoint(), symbols.groupSeparator(),
-                                           symbols.negativeSign(), QStringLiteral(" "),
-                                           QStringLiteral("x"),    symbols.negativeSign().left(1),
-                                           QStringLiteral("-")};
+    const std::array<QString, 10> tokens = {QStringLiteral("0"),    QStringLiteral("7"),
+                                            symbols.decimalPoint(), symbols.groupSeparator(),
+                                            symbols.negativeSign(), QStringLiteral(" "),
+                                            QStringLiteral("x"),    symbols.negativeSign().left(1),
+                                            QStringLiteral("-"),    QStringLiteral("'")};
 
     int accepted = 0;
     std::array<std::size_t, 5> pick{};

@@ -58,8 +58,6 @@ void TestQBigFixedValidator::validate_data()
     row("zero", "0", Acceptable, Acceptable);
     row("empty", "", Intermediate, Intermediate);
     row("sign alone", "-", Intermediate, Invalid);
-    row("space", "1 000", Invalid, Invalid);
-    row("leading space", " 5", Invalid, Invalid);
     row("letter", "12a", Invalid, Invalid);
     row("double sign", "--5", Invalid, Invalid);
     row("two points", "1.2.3", Invalid, Invalid);
@@ -85,6 +83,16 @@ void TestQBigFixedValidator::validate_data()
     literal("ar_EG half a sign", "ar_EG", QStringLiteral("\u061c"), Intermediate, Invalid);
     literal("ar_EG half a sign before digits", "ar_EG", QStringLiteral("\u061c5"), Invalid,
             Invalid);
+    // A space is no part of a number, unless keyboards type it for the group separator; so is
+    // the apostrophe for U+2019.
+    literal("en_US space", "en_US", QStringLiteral("1 000"), Invalid, Invalid);
+    literal("en_US leading space", "en_US", QStringLiteral(" 5"), Invalid, Invalid);
+    literal("de_CH space", "de_CH", QStringLiteral("1 000"), Invalid, Invalid);
+    literal("en_US apostrophe", "en_US", QStringLiteral("1'000"), Invalid, Invalid);
+    literal("fr_FR typed space", "fr_FR", QStringLiteral("1 000,5"), Acceptable, Acceptable);
+    literal("sv_SE typed space", "sv_SE", QStringLiteral("-1 000"), Acceptable, Invalid);
+    literal("de_CH typed apostrophe", "de_CH", QStringLiteral("1'000.5"), Acceptable, Acceptable);
+    literal("fr_FR typed space alone", "fr_FR", QStringLiteral(" "), Invalid, Invalid);
 }
 
 void TestQBigFixedValidator::validate()
