@@ -1,5 +1,6 @@
 #include "arithmotest.h"
 #include "mainwindow.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,13 +107,11 @@ private:
 void TestTranslatedWindow::init()
 {
     ArithmoTest::clearSettings();
-    // As main() does: the catalog named after the system locale, falling back to the language.
-    translator = std::make_unique<QTranslator>();
-    const bool loaded =
-        translator->load(QStringLiteral(":/translations/arithmo_") + QLocale::system().name());
+    // Installed by the function main() calls.
+    translator.reset(installTranslation(*qApp));
+    const bool loaded = !translator->isEmpty();
     QCOMPARE(loaded, QLocale::system().language() == QLocale::Spanish ||
                          QLocale::system().language() == QLocale::French);
-    QApplication::installTranslator(translator.get());
 }
 
 void TestTranslatedWindow::cleanup()
