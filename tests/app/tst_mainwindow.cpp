@@ -1072,8 +1072,10 @@ void TestMainWindow::hugeSolutionShowsItsEnds()
     w.answer("1");
     const QString solution = "Wrong! " + solutionOf(digits, digits);
     QVERIFY(solution.size() > 200000);
-    QCOMPARE(w.feedback->toPlainText(),
-             solution.left(50000) + QStringLiteral(" \u2026 ") + solution.right(50000));
+    // The plain text of the feedback area shows no-break spaces (sv_SE's group separator) as
+    // spaces.
+    const QString shown = solution.left(50000) + QStringLiteral(" \u2026 ") + solution.right(50000);
+    QCOMPARE(w.feedback->toPlainText(), QString(shown).replace(QChar::Nbsp, u' '));
     QCOMPARE(w.statusBar->currentMessage(), expectedScore(1, 0, 1, "0.00"));
 }
 

@@ -55,10 +55,16 @@ QString stored(const QString& key)
     return QSettings().value(QStringLiteral("divisionmodule/") + key).toString();
 }
 
-// A whole number as the integers-only questions show it: grouped, in the locale's notation.
+// A whole number as the integers-only questions show it: grouped, in the locale's notation, with
+// the digits 0 to 9 the program writes in every locale.
 QString grouped(qint64 value)
 {
-    return QLocale::system().toString(value);
+    QString text = QLocale::system().toString(value);
+    for (QChar& c : text) {
+        if (c.isDigit())
+            c = QChar(u'0' + c.digitValue());
+    }
+    return text;
 }
 
 struct Quotient {
@@ -70,13 +76,14 @@ struct Quotient {
 // Reads "first / second = result" of an integers-only solution.
 Quotient parseIntegerSolution(const QString& solution)
 {
-    const QLocale locale = QLocale::system();
     const QStringList sides = solution.split(QStringLiteral(" = "));
     const QStringList operands = sides.value(0).split(QStringLiteral(" / "));
     if (sides.size() != 2 || operands.size() != 2)
         qFatal("unexpected solution text");
-    return {locale.toLongLong(operands[0]), locale.toLongLong(operands[1]),
-            locale.toLongLong(sides[1])};
+    const auto read = [](const QString& text) {
+        return qint64(ExactDecimal::read(text, true).units);
+    };
+    return {read(operands[0]), read(operands[1]), read(sides[1])};
 }
 
 // Restores the trial limit when a test ends, also a failing one.
