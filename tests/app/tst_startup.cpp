@@ -57,6 +57,10 @@ void storeWideDividendRange()
 void askQuestionsOfOneStart(qint64 startAt)
 {
     storeSettingsOfOneSourceEach();
+    if (QDateTime::currentMSecsSinceEpoch() >= startAt) {
+        std::puts("late");
+        return;
+    }
     while (QDateTime::currentMSecsSinceEpoch() < startAt)
         QThread::msleep(1);
 
@@ -120,9 +124,10 @@ void TestStartup::twoStartsAskDifferentQuestions()
         return;
     }
 
-    // Two starts 100 ms apart within one second of the clock, each as its own process.
+    // Two starts 100 ms apart within one second of the clock, each as its own process, given
+    // more than a second to get ready.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const qint64 first = now - now % 1000 + 1000 + 50;
+    const qint64 first = now - now % 1000 + 2000 + 50;
     QProcess starts[2];
     for (int i = 0; i < 2; ++i) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -137,7 +142,10 @@ void TestStartup::twoStartsAskDifferentQuestions()
         QVERIFY(starts[i].waitForFinished(120000));
         QCOMPARE(starts[i].exitStatus(), QProcess::NormalExit);
         QCOMPARE(starts[i].exitCode(), 0);
-        asked[i] = linesOf(starts[i].readAllStandardOutput());
+        const QByteArray output = starts[i].readAllStandardOutput();
+        if (output.startsWith("late\n") || output.contains("\nlate\n"))
+            QSKIP("the machine was too busy to start two processes at the moments chosen");
+        asked[i] = linesOf(output);
         QCOMPARE(asked[i].size(), size_t(5));
     }
     for (const auto& [source, questions] : asked[0]) {

@@ -420,7 +420,7 @@ void TestPieView::legendEntriesShowStateAndSwatch()
     chart.view->selectionModel()->setCurrentIndex(chart.index(1, 0), QItemSelectionModel::NoUpdate);
     chart.view->selectionModel()->select(chart.index(0, 0), QItemSelectionModel::Select);
     chart.view->selectionModel()->select(chart.index(1, 0), QItemSelectionModel::Select);
-    chart.image();
+    chart.image(); // paints the legend through the recorder
 
     const QMap<int, QStyle::State> expected = {
         {0, QStyle::State_Selected},
