@@ -1,11 +1,10 @@
 #include "mainwindow.h"
 #include "processmemory.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -39,12 +38,7 @@ int main(int argc, char** argv)
     tuneAllocatorForLongNumbers();
     QApplication app(argc, argv);
 
-    // Falls back from e.g. arithmo_fr_FR to arithmo_fr; with no catalog the program stays
-    // untranslated, and the empty translator does no harm.
-    QTranslator translator;
-    [[maybe_unused]] const bool translated =
-        translator.load(QStringLiteral(":/translations/arithmo_") + QLocale::system().name());
-    app.installTranslator(&translator);
+    installTranslation(app);
 
     // Looked at once; without it no filter is installed and the program runs as always.
     FirstPaintProbe probe;

@@ -2,9 +2,8 @@
 
 #include "numericlocale.h"
 
-#include <QDateTime>
-
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -199,8 +198,13 @@ void drawBelow(mpz_ptr result, mpz_srcptr bound)
 {
     RandomState& randomState = processRandomState();
     if (!randomState.seeded) {
-        gmp_randseed_ui(randomState.state, static_cast<unsigned long>(
-                                               QDateTime::currentDateTime().toSecsSinceEpoch()));
+        // Nanoseconds, not seconds: two starts of the program within one second would otherwise
+        // draw the same numbers.
+        using std::chrono::nanoseconds;
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        gmp_randseed_ui(
+            randomState.state,
+            static_cast<unsigned long>(std::chrono::duration_cast<nanoseconds>(now).count()));
         randomState.seeded = true;
     }
     mpz_urandomm(result, randomState.state, bound);

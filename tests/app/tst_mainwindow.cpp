@@ -95,10 +95,10 @@ QString solutionOf(const QString& first, const QString& last)
     return QStringLiteral("%1 + %2 = %3").arg(a.toString(), b.toString(), (a + b).toString());
 }
 
-QStringList moduleKeys()
+QStringList moduleKeys(const QString& group = QStringLiteral("additionmodule"))
 {
     QSettings store(ArithmoTest::settingsFilePath(), QSettings::IniFormat);
-    store.beginGroup(QStringLiteral("additionmodule"));
+    store.beginGroup(group);
     return store.allKeys();
 }
 
@@ -196,7 +196,11 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ArithmoTest::clearSettings(); }
+    void init()
+    {
+        ArithmoTest::clearSettings();
+        ArithmoTest::clearModalAnswers(); // those a failed test left behind
+    }
 
     void startsOnTheMainTab();
     void answersAreJudged_data();
@@ -205,6 +209,8 @@ private slots:
     void scoreLine();
     void invalidSettingsKeepTheSettingsTab_data();
     void invalidSettingsKeepTheSettingsTab();
+    void formOfAModuleChosenOnTheSettingsTabIsChecked();
+    void unchangedSettingsKeepTheQuestion_data();
     void unchangedSettingsKeepTheQuestion();
     void changedSettingsAreStoredAndAsked();
     void garbageStoreStartsCleanly();
@@ -220,6 +226,7 @@ private slots:
     void statisticsShowTheCounters_data();
     void statisticsShowTheCounters();
     void cancelledPreferencesChangeNothing();
+    void appliedAnswerFontOutlivesCancel();
     void eachContentsOpensAHelpWindow();
     void aboutBoxes_data();
     void aboutBoxes();
@@ -430,10 +437,53 @@ void TestMainWindow::invalidSettingsKeepTheSettingsTab()
     QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
 }
 
-void TestMainWindow::unchangedSettingsKeepTheQuestion()
+void TestMainWindow::formOfAModuleChosenOnTheSettingsTabIsChecked()
 {
     Window w;
     w.show();
+    w.tabs->setCurrentIndex(1);
+    w.action("actionPowers")->trigger();
+    QCOMPARE(w.tabs->currentIndex(), 1);
+    w.retype("maxPowerLineEdit", QStringLiteral("1"));
+
+    // Refused each time the user tries to leave, until the form is mended.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ArithmoTest::SeenMessageBox seen;
+        ArithmoTest::acceptNextMessageBox(&seen);
+        w.tabs->setCurrentIndex(0);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, QStringLiteral("Maximum power is smaller than the minimum."));
+        QCOMPARE(w.tabs->currentIndex(), 1);
+    }
+    QVERIFY(moduleKeys(QStringLiteral("powersmodule")).isEmpty());
+
+    w.retype("maxPowerLineEdit", QStringLiteral("3"));
+    w.tabs->setCurrentIndex(0);
+    QCOMPARE(w.tabs->currentIndex(), 0);
+    QCOMPARE(moduleKeys(QStringLiteral("powersmodule")), QStringList{"powermax"});
+    QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
+}
+
+void TestMainWindow::unchangedSettingsKeepTheQuestion_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("group");
+    for (const char* module :
+         {"addition", "subtraction", "multiplication", "division", "powers", "roots"}) {
+        QString action = QStringLiteral("action") + QLatin1String(module);
+        action[6] = action[6].toUpper();
+        QTest::newRow(module) << action << QLatin1String(module) + QStringLiteral("module");
+    }
+}
+
+void TestMainWindow::unchangedSettingsKeepTheQuestion()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, group);
+
+    Window w;
+    w.show();
+    w.action(action)->trigger();
     typeInto(w.answerField, "12");
     const QImage before = w.question();
 
@@ -443,7 +493,7 @@ void TestMainWindow::unchangedSettingsKeepTheQuestion()
     // No new question was asked for: the half-typed answer is still there.
     QCOMPARE(w.answerField->text(), QStringLiteral("12"));
     QCOMPARE(w.question(), before);
-    QVERIFY(moduleKeys().isEmpty());
+    QVERIFY(moduleKeys(group).isEmpty());
 }
 
 void TestMainWindow::changedSettingsAreStoredAndAsked()
@@ -800,6 +850,46 @@ void TestMainWindow::cancelledPreferencesChangeNothing()
     QCOMPARE(liveTopLevels<PreferencesDialog>(), 0);
 }
 
+void TestMainWindow::appliedAnswerFontOutlivesCancel()
+{
+    Window w;
+    w.show();
+    Preferences& preferences = Preferences::instance();
+    const QFont questionFont = preferences.getQuestionFont();
+    const QFont answerFont = preferences.getAnswerFont();
+    const auto restore = qScopeGuard([&] { preferences.setAnswerFont(answerFont); });
+    const QImage question = w.question();
+
+    QFont picked(QStringLiteral("Sans"), answerFont.pointSize() + 7);
+    bool appliedAtOnce = false;
+    ArithmoTest::answerNextModal([&](QWidget* modal) {
+        auto* sample = modal->findChild<QLineEdit*>("answerFontLineEdit");
+        auto* change = modal->findChild<QPushButton*>("answerFontButton");
+        auto* buttons = modal->findChild<QDialogButtonBox*>();
+        if (!sample || !change || !buttons) {
+            modal->close();
+            return;
+        }
+        answerNested<QFontDialog>([&](QFontDialog* fontDialog) {
+            fontDialog->setCurrentFont(picked);
+            fontDialog->accept();
+        });
+        change->click();
+        picked = sample->font(); // as the font dialog gave it
+        buttons->button(QDialogButtonBox::Apply)->click();
+        appliedAtOnce = modal->isVisible() && w.answerField->font() == picked &&
+                        picked.pointSize() == answerFont.pointSize() + 7;
+        buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    w.action("actionPreferences")->trigger();
+    QVERIFY(appliedAtOnce);
+    QCOMPARE(w.answerField->font(), picked);
+    QCOMPARE(preferences.getAnswerFont(), picked);
+    QCOMPARE(preferences.getQuestionFont(), questionFont);
+    QCOMPARE(w.question(), question);
+    QCOMPARE(liveTopLevels<PreferencesDialog>(), 0);
+}
+
 void TestMainWindow::eachContentsOpensAHelpWindow()
 {
     QList<QPointer<HelpDialog>> helpWindows;
@@ -998,8 +1088,10 @@ void TestMainWindow::hugeSolutionShowsItsEnds()
     w.answer("1");
     const QString solution = "Wrong! " + solutionOf(digits, digits);
     QVERIFY(solution.size() > 200000);
-    QCOMPARE(w.feedback->toPlainText(),
-             solution.left(50000) + QStringLiteral(" \u2026 ") + solution.right(50000));
+    // The plain text of the feedback area shows no-break spaces (sv_SE's group separator) as
+    // spaces.
+    const QString shown = solution.left(50000) + QStringLiteral(" \u2026 ") + solution.right(50000);
+    QCOMPARE(w.feedback->toPlainText(), QString(shown).replace(QChar::Nbsp, u' '));
     QCOMPARE(w.statusBar->currentMessage(), expectedScore(1, 0, 1, "0.00"));
 }
 

@@ -329,9 +329,14 @@ private slots:
         form.resize(400, form.height());
         const QLocale locale = QLocale::system();
         const QString separator = locale.groupSeparator();
-        const QString big = locale.toString(1234567);
+        // Grouped as the locale groups, in the digits 0 to 9 the program writes in every locale.
+        QString big = locale.toString(1234567);
+        for (QChar& c : big) {
+            if (c.isDigit())
+                c = QChar(u'0' + c.digitValue());
+        }
         QVERIFY(big.contains(separator));
-        form.setQuestion(QStringLiteral("%1\n+ %2").arg(big, locale.toString(89)));
+        form.setQuestion(QStringLiteral("%1\n+ 89").arg(big));
 
         const QFont font(QStringLiteral("Arial"), 30);
         const QFontMetrics metrics(font);

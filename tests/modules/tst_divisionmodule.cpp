@@ -1,6 +1,7 @@
 #include "arithmotest.h"
 #include "divisionmodule.h"
 #include "divisorsearch.h"
+#include "exactdecimal.h"
 #include "localetext.h"
 #include "processrandom.h"
 
@@ -56,10 +57,16 @@ QString stored(const QString& key)
     return QSettings().value(QStringLiteral("divisionmodule/") + key).toString();
 }
 
-// A whole number as the integers-only questions show it: grouped, in the locale's notation.
+// A whole number as the integers-only questions show it: grouped, in the locale's notation, with
+// the digits 0 to 9 the program writes in every locale.
 QString grouped(qint64 value)
 {
-    return QLocale::system().toString(value);
+    QString text = QLocale::system().toString(value);
+    for (QChar& c : text) {
+        if (c.isDigit())
+            c = QChar(u'0' + c.digitValue());
+    }
+    return text;
 }
 
 struct Quotient {
@@ -71,13 +78,14 @@ struct Quotient {
 // Reads "first / second = result" of an integers-only solution.
 Quotient parseIntegerSolution(const QString& solution)
 {
-    const QLocale locale = QLocale::system();
     const QStringList sides = solution.split(QStringLiteral(" = "));
     const QStringList operands = sides.value(0).split(QStringLiteral(" / "));
     if (sides.size() != 2 || operands.size() != 2)
         qFatal("unexpected solution text");
-    return {locale.toLongLong(operands[0]), locale.toLongLong(operands[1]),
-            locale.toLongLong(sides[1])};
+    const auto read = [](const QString& text) {
+        return qint64(ExactDecimal::read(text, true).units);
+    };
+    return {read(operands[0]), read(operands[1]), read(sides[1])};
 }
 
 // Restores the trial limit when a test ends, also a failing one.
@@ -119,6 +127,8 @@ private slots:
     void decimalQuestions();
     void largestNumberFirst();
     void zeroNeverDivides();
+    void decimalQuestionsOverRanges_data();
+    void decimalQuestionsOverRanges();
     void integerQuestions_data();
     void integerQuestions();
     void integerAnswersAreExact_data();
@@ -221,6 +231,88 @@ void TestDivisionModule::zeroNeverDivides()
         divisors.insert(solution.section(QStringLiteral(" / "), 1).section(QLatin1Char(' '), 0, 0));
     }
     QCOMPARE(divisors, (std::set<QString>{shown("-1"), shown("1")}));
+}
+
+void TestDivisionModule::decimalQuestionsOverRanges_data()
+{
+    QTest::addColumn<QStringList>("first"); // bounds, C notation
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<bool>("round");
+    QTest::addColumn<bool>("largestFirst");
+
+    QTest::newRow("negative numbers, largest first, truncated")
+        << QStringList{"-50.5", "20.25"} << QStringList{"-9.9", "-0.1"} << 3 << false << true;
+    QTest::newRow("either sign, rounded")
+        << QStringList{"-99.99", "99.99"} << QStringList{"-7.5", "7.5"} << 2 << true << false;
+    QTest::newRow("halves rounded to whole numbers, largest first")
+        << QStringList{"-1,000", "1,000"} << QStringList{"-2", "2"} << 0 << true << true;
+    QTest::newRow("finer first range, truncated, largest first")
+        << QStringList{"0", "1.00001"} << QStringList{"0.3", "0.7"} << 4 << false << true;
+}
+
+void TestDivisionModule::decimalQuestionsOverRanges()
+{
+    using namespace ExactDecimal;
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(int, places);
+    QFETCH(bool, round);
+    QFETCH(bool, largestFirst);
+
+    DivisionModule module(nullptr);
+    module.setConfig(number(first[0]), number(first[1]), number(second[0]), number(second[1]),
+                     largestFirst, false, places, round);
+    const Number ranges[2][2] = {{read(first[0]), read(first[1])},
+                                 {read(second[0]), read(second[1])}};
+    Number lowest[2] = {ranges[0][1], ranges[1][1]};
+    Number highest[2] = {ranges[0][0], ranges[1][0]};
+
+    for (int draw = 0; draw < 400; ++draw) {
+        const QStringList question = module.newQuestion().split(QStringLiteral("\n/ "));
+        QCOMPARE(question.size(), 2);
+        const Number a = read(question[0], true);
+        const Number b = read(question[1], true);
+        const QByteArray pair = (text(a) + QStringLiteral(" / ") + text(b)).toLatin1();
+
+        // Which range each number came from: turned round only to put the larger first, and
+        // never so that 0 would divide.
+        const bool inOrder = within(a, ranges[0][0], ranges[0][1]) &&
+                             within(b, ranges[1][0], ranges[1][1]) &&
+                             (!largestFirst || compare(a, b) >= 0 || a.units == 0);
+        const bool turned = largestFirst && within(a, ranges[1][0], ranges[1][1]) &&
+                            within(b, ranges[0][0], ranges[0][1]) && compare(a, b) > 0 &&
+                            b.units != 0;
+        QVERIFY2(inOrder || turned, pair.constData());
+        QVERIFY2(b.units != 0, pair.constData());
+        const Number drawn[2] = {inOrder ? a : b, inOrder ? b : a};
+        for (int range : {0, 1}) {
+            if (compare(drawn[range], lowest[range]) < 0)
+                lowest[range] = drawn[range];
+            if (compare(drawn[range], highest[range]) > 0)
+                highest[range] = drawn[range];
+        }
+
+        // a / b exactly, brought to the places: |a| 10^(places + b's places) / (|b| 10^(a's)).
+        const Int numerator = (a.units < 0 ? -a.units : a.units) * power(10, places + b.places);
+        const Int denominator = (b.units < 0 ? -b.units : b.units) * power(10, a.places);
+        Number expected{quotient(numerator, denominator, round), places};
+        if ((a.units < 0) != (b.units < 0))
+            expected.units = -expected.units;
+        const Number answer = read(module.getSolution().section(QStringLiteral(" = "), 1), true);
+        QVERIFY2(answer.places == places && answer.units == expected.units,
+                 (pair + " = " + text(answer).toLatin1() + ", not " + text(expected).toLatin1())
+                     .constData());
+        QVERIFY2(module.checkAnswer(typed(text(expected))), pair.constData());
+    }
+
+    // The draws spread over each range, not over one corner of it.
+    for (int range : {0, 1}) {
+        const Int low = at(ranges[range][0], 10);
+        const Int high = at(ranges[range][1], 10);
+        QVERIFY(at(lowest[range], 10) < low + (high - low) / 4);
+        QVERIFY(at(highest[range], 10) > high - (high - low) / 4);
+    }
 }
 
 void TestDivisionModule::integerQuestions_data()

@@ -1,4 +1,5 @@
 #include "arithmotest.h"
+#include "exactdecimal.h"
 #include "localetext.h"
 #include "rootsmodule.h"
 
@@ -66,6 +67,8 @@ private slots:
     void integersOnlyQuestions();
     void decimalResults_data();
     void decimalResults();
+    void decimalResultsOverRanges_data();
+    void decimalResultsOverRanges();
     void wholeAnswersFollowTheRoundingMode();
     void formRefusesBadRanges_data();
     void formRefusesBadRanges();
@@ -156,6 +159,77 @@ void TestRootsModule::decimalResults()
     QCOMPARE(module.getSolution(),
              QStringLiteral("%1^(1/%2) = %3").arg(shown(base)).arg(degree).arg(shown(answer)));
     QVERIFY(module.checkAnswer(typed(answer)));
+}
+
+void TestRootsModule::decimalResultsOverRanges_data()
+{
+    QTest::addColumn<QStringList>("bases"); // bounds, C notation
+    QTest::addColumn<int>("lowestDegree");
+    QTest::addColumn<int>("highestDegree");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<bool>("round");
+
+    QTest::newRow("up to 100, truncated") << QStringList{"0", "100.000"} << 2 << 4 << 3 << false;
+    QTest::newRow("around 1, rounded") << QStringList{"0.5", "2.25"} << 1 << 3 << 4 << true;
+    QTest::newRow("whole results, rounded")
+        << QStringList{"1,000", "99,999"} << 2 << 3 << 0 << true;
+    QTest::newRow("high degrees, rounded")
+        << QStringList{"0", "1,000,000.5"} << 5 << 7 << 2 << true;
+}
+
+void TestRootsModule::decimalResultsOverRanges()
+{
+    using namespace ExactDecimal;
+    QFETCH(QStringList, bases);
+    QFETCH(int, lowestDegree);
+    QFETCH(int, highestDegree);
+    QFETCH(int, places);
+    QFETCH(bool, round);
+
+    RootsModule module(nullptr);
+    module.setConfig(number(bases[0]), number(bases[1]), lowestDegree, highestDegree, false, places,
+                     round);
+    const Number low = read(bases[0]);
+    const Number high = read(bases[1]);
+    Number lowest = high;
+    Number highest = low;
+    std::set<int> degrees;
+
+    for (int draw = 0; draw < 400; ++draw) {
+        const QStringList question = module.newQuestion().split(QStringLiteral("\n| "));
+        QCOMPARE(question.size(), 2);
+        const Number base = read(question[0], true);
+        const int degree = question[1].toInt();
+        const QByteArray asked = (text(base) + QStringLiteral(" | ") + question[1]).toLatin1();
+        QVERIFY2(within(base, low, high), asked.constData());
+        QVERIFY2(degree >= lowestDegree && degree <= highestDegree, asked.constData());
+        degrees.insert(degree);
+        if (compare(base, lowest) < 0)
+            lowest = base;
+        if (compare(base, highest) > 0)
+            highest = base;
+
+        // The root r of base = units / 10^p, to the places: the largest m with
+        // m^degree 10^p <= units 10^(places degree), and for rounding the largest s <= 2r the
+        // same way, halved with the half going up.
+        const Int bound = base.units * power(10, places * degree);
+        const Int scale = power(10, base.places);
+        const Number expected{
+            round ? (largestPowerAtMost(degree, scale, power(2, degree) * bound) + 1) / 2
+                  : largestPowerAtMost(degree, scale, bound),
+            places};
+        const Number answer = read(module.getSolution().section(QStringLiteral(" = "), 1), true);
+        QVERIFY2(answer.places == places && answer.units == expected.units,
+                 (asked + " = " + text(answer).toLatin1() + ", not " + text(expected).toLatin1())
+                     .constData());
+        QVERIFY2(module.checkAnswer(typed(text(expected))), asked.constData());
+    }
+
+    QCOMPARE(int(degrees.size()), highestDegree - lowestDegree + 1);
+    const Int from = at(low, 10);
+    const Int to = at(high, 10);
+    QVERIFY(at(lowest, 10) < from + (to - from) / 4);
+    QVERIFY(at(highest, 10) > to - (to - from) / 4);
 }
 
 void TestRootsModule::wholeAnswersFollowTheRoundingMode()

@@ -1,5 +1,6 @@
 #include "arithmotest.h"
 #include "mainwindow.h"
+#include "translation.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -163,12 +164,13 @@ private:
 void TestTranslatedWindow::init()
 {
     ArithmoTest::clearSettings();
-    // As main() does: the catalog named after the system locale, falling back to the language.
-    translator = std::make_unique<QTranslator>();
-    const bool loaded =
-        translator->load(QStringLiteral(":/translations/arithmo_") + QLocale::system().name());
-    QCOMPARE(loaded, QLocale::system().language() != QLocale::English);
-    QApplication::installTranslator(translator.get());
+    // Installed by the function main() calls.
+    translator.reset(installTranslation(*qApp));
+    const bool loaded = !translator->isEmpty();
+    const QLocale::Language language = QLocale::system().language();
+    QCOMPARE(loaded, language == QLocale::Spanish || language == QLocale::French ||
+                         language == QLocale::German || language == QLocale::Italian ||
+                         language == QLocale::Portuguese);
 }
 
 void TestTranslatedWindow::cleanup()

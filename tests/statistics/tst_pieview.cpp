@@ -6,6 +6,7 @@
 #include <QRubberBand>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <cmath>
@@ -25,12 +26,33 @@ QColor colourOf(int row)
                                                 : QColor(colour.toString());
 }
 
+// The view with its selection region in reach of the tests.
+class ExposedPieView : public PieView
+{
+public:
+    using PieView::visualRegionForSelection;
+};
+
+// A delegate that notes the state each legend entry is painted with.
+class StateRecorder : public QStyledItemDelegate
+{
+public:
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        states[index.row()] = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+    mutable QMap<int, QStyle::State> states;
+};
+
 // A view over one model row per value, its viewport exactly 600 x 300 so that viewport and
 // contents coordinates agree until a test scrolls.
 struct Chart {
     explicit Chart(const QList<QVariant>& values, bool attach = true)
         : model(std::make_unique<QStandardItemModel>(int(values.size()), 2)),
-          view(std::make_unique<PieView>())
+          view(std::make_unique<ExposedPieView>())
     {
         for (int row = 0; row < values.size(); ++row) {
             if (!values[row].isValid())
@@ -58,7 +80,7 @@ struct Chart {
     int legendY(int entry) const { return 8 + entry * line() + line() / 2; }
 
     std::unique_ptr<QStandardItemModel> model;
-    std::unique_ptr<PieView> view;
+    std::unique_ptr<ExposedPieView> view;
 };
 
 // Viewport point at a given angle (counter-clockwise from 3 o'clock) and distance from the
@@ -87,6 +109,24 @@ double share(const QImage& image, const QRect& rect, const QColor& colour)
     return double(hits) / (rect.width() * rect.height());
 }
 
+// Pixels of two images of one size that differ by more than antialiasing does where a drawing
+// lands at other device coordinates.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            differing += std::abs(p.red() - q.red()) > 8 || std::abs(p.green() - q.green()) > 8 ||
+                         std::abs(p.blue() - q.blue()) > 8;
+        }
+    }
+    return differing;
+}
+
 using Cell = QPair<int, int>; // (row, column); (-1, -1) means no index
 
 Cell cell(const QModelIndex& index)
@@ -113,12 +153,19 @@ private slots:
     void emptyRowsTakeNoSliceButCountForKeys();
     void currentAndSelectedSlicesArePatterned();
     void scrollRangesAndScrolledGeometry();
+    void scrolledPaintingMovesWithBothScrollBars();
+    void scrollToBringsAnEntryIntoView_data();
+    void scrollToBringsAnEntryIntoView();
+    void legendEntriesShowStateAndSwatch();
+    void selectionRegionCoversSlicesAndEntries();
     void rubberBandSelectsOneRange_data();
     void rubberBandSelectsOneRange();
+    void rubberBandSelectsWhatIsUnderItWhenScrolled();
     void onlyLabelsAreEditedInPlace_data();
     void onlyLabelsAreEditedInPlace();
     void editedLabelChangesLegend();
     void totalsFollowModelChanges();
+    void rowsInsertedWithValuesAreCounted();
 };
 
 void TestPieView::withoutPositiveRowsOnlyBackground_data()
@@ -164,6 +211,8 @@ void TestPieView::singleRowFillsTheDisc()
     }
     QVERIFY(!chart.at(150, 150).isValid());
     QCOMPARE(image.pixelColor(2, 2), chart.background());
+    // A slice is drawn over the whole viewport's worth of chart.
+    QCOMPARE(chart.view->visualRect(chart.index(1, 1)), QRect(0, 0, 600, 300));
 
     // One legend entry, on the first line.
     const int h = chart.line();
@@ -305,6 +354,104 @@ void TestPieView::scrollRangesAndScrolledGeometry()
     QCOMPARE(vertical->maximum(), 0);
 }
 
+void TestPieView::scrolledPaintingMovesWithBothScrollBars()
+{
+    Chart chart({1, 3, 2});
+    chart.view->selectionModel()->select(chart.index(2, 0), QItemSelectionModel::Select);
+    const QImage whole = chart.image();
+
+    chart.view->resize(400, 200);
+    chart.view->horizontalScrollBar()->setValue(100);
+    chart.view->verticalScrollBar()->setValue(50);
+    // Pie, outline and legend entries all where the scroll bars put the contents.
+    QCOMPARE(differingPixels(chart.image(), whole.copy(100, 50, 400, 200)), 0);
+
+    chart.view->horizontalScrollBar()->setValue(200);
+    chart.view->verticalScrollBar()->setValue(0);
+    QCOMPARE(differingPixels(chart.image(), whole.copy(200, 0, 400, 200)), 0);
+}
+
+void TestPieView::scrollToBringsAnEntryIntoView_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QPoint>("scrolledTo");
+    QTest::addColumn<int>("entry");       // -1: the first one below a viewport 200 pixels high
+    QTest::addColumn<QPoint>("expected"); // -1: the entry's bottom line at the viewport's bottom
+    QTest::newRow("above and right of the viewport") << 2 << QPoint(0, 100) << 0 << QPoint(192, 8);
+    QTest::newRow("below the viewport") << 20 << QPoint(192, 0) << -1 << QPoint(192, -1);
+    QTest::newRow("in view") << 2 << QPoint(200, 0) << 1 << QPoint(200, 0);
+}
+
+void TestPieView::scrollToBringsAnEntryIntoView()
+{
+    QFETCH(int, entries);
+    QFETCH(QPoint, scrolledTo);
+    QFETCH(int, entry);
+    QFETCH(QPoint, expected);
+    Chart chart(QList<QVariant>(entries, 1));
+    if (entry < 0)
+        entry = (200 - 8) / chart.line();
+    if (expected.y() < 0)
+        expected.setY(8 + (entry + 1) * chart.line() - 200);
+    chart.view->resize(400, 200);
+    QVERIFY(expected.y() <= chart.view->verticalScrollBar()->maximum());
+    chart.view->horizontalScrollBar()->setValue(scrolledTo.x());
+    chart.view->verticalScrollBar()->setValue(scrolledTo.y());
+
+    chart.view->scrollTo(chart.index(entry, 0));
+    QCOMPARE(QPoint(chart.view->horizontalScrollBar()->value(),
+                    chart.view->verticalScrollBar()->value()),
+             expected);
+    QVERIFY(chart.view->viewport()->rect().contains(chart.view->visualRect(chart.index(entry, 0))));
+}
+
+void TestPieView::legendEntriesShowStateAndSwatch()
+{
+    Chart chart({1, 1, 1});
+    // Each entry holds a mark in its row's colour (a name given as text draws none).
+    const QImage unselected = chart.image();
+    for (int row : {0, 1}) {
+        const QRect entry = chart.view->visualRect(chart.index(row, 0));
+        QVERIFY2(share(unselected, entry, colourOf(row)) > 0.01, qPrintable(QString::number(row)));
+    }
+
+    StateRecorder recorder;
+    chart.view->setItemDelegate(&recorder);
+    chart.view->selectionModel()->setCurrentIndex(chart.index(1, 0), QItemSelectionModel::NoUpdate);
+    chart.view->selectionModel()->select(chart.index(0, 0), QItemSelectionModel::Select);
+    chart.view->selectionModel()->select(chart.index(1, 0), QItemSelectionModel::Select);
+    chart.image(); // paints the legend through the recorder
+
+    const QMap<int, QStyle::State> expected = {
+        {0, QStyle::State_Selected},
+        {1, QStyle::State_Selected | QStyle::State_HasFocus},
+        {2, QStyle::State_None},
+    };
+    QCOMPARE(recorder.states, expected);
+    chart.view->setItemDelegate(nullptr);
+}
+
+void TestPieView::selectionRegionCoversSlicesAndEntries()
+{
+    Chart chart({1, 0, 2, 3});
+    chart.view->resize(400, 200);
+    chart.view->horizontalScrollBar()->setValue(150);
+    chart.view->verticalScrollBar()->setValue(4);
+    const auto region = [&](int top, int left, int bottom, int right) {
+        return chart.view->visualRegionForSelection(
+            QItemSelection(chart.index(top, left), chart.index(bottom, right)));
+    };
+    const auto entry = [&](int row) { return chart.view->visualRect(chart.index(row, 0)); };
+
+    QCOMPARE(entry(2), QRect(150, 4 + chart.line(), 292, chart.line()));
+    QCOMPARE(region(0, 0, 3, 0), QRegion(entry(0)) + entry(2) + entry(3));
+    QCOMPARE(region(2, 0, 2, 0), QRegion(entry(2)));
+    // A slice stands for the chart seen through the viewport.
+    QCOMPARE(region(2, 1, 2, 1), QRegion(-150, -4, 400, 200));
+    QVERIFY(region(1, 0, 1, 1).isEmpty()); // a row without value has no place
+    QVERIFY(chart.view->visualRegionForSelection(QItemSelection()).isEmpty());
+}
+
 void TestPieView::rubberBandSelectsOneRange_data()
 {
     QTest::addColumn<QPoint>("from");
@@ -344,6 +491,27 @@ void TestPieView::rubberBandSelectsOneRange()
         actual.append(cell(index));
     std::sort(actual.begin(), actual.end());
     QCOMPARE(actual, selected);
+}
+
+void TestPieView::rubberBandSelectsWhatIsUnderItWhenScrolled()
+{
+    // Quarters counter-clockwise from 3 o'clock. Scrolled by (100, 100), the band around
+    // viewport point (120, 100) lies at contents point (220, 200), in the last quarter; with
+    // either scroll value left out it would lie in another one.
+    Chart chart({1, 1, 1, 1});
+    chart.view->resize(400, 200);
+    chart.view->horizontalScrollBar()->setValue(100);
+    chart.view->verticalScrollBar()->setValue(100);
+
+    QWidget* viewport = chart.view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(118, 98));
+    QTest::mouseMove(viewport, QPoint(122, 102));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(122, 102));
+
+    QList<Cell> selected;
+    for (const QModelIndex& index : chart.view->selectionModel()->selectedIndexes())
+        selected.append(cell(index));
+    QCOMPARE(selected, QList<Cell>{Cell(3, 1)});
 }
 
 void TestPieView::onlyLabelsAreEditedInPlace_data()
@@ -448,6 +616,31 @@ void TestPieView::totalsFollowModelChanges()
     chart.model->clear();
     QVERIFY(!chart.at(100, 50).isValid());
     QVERIFY(allPixels(chart.image(), QRect(0, 0, 600, 300), chart.background()));
+}
+
+void TestPieView::rowsInsertedWithValuesAreCounted()
+{
+    Chart chart({1});
+    const auto row = [](const QString& label, const QColor& colour, double value) {
+        auto* labelItem = new QStandardItem(label);
+        labelItem->setData(colour, Qt::DecorationRole);
+        auto* valueItem = new QStandardItem;
+        valueItem->setData(value, Qt::DisplayRole);
+        return QList<QStandardItem*>{labelItem, valueItem};
+    };
+    QSignalSpy changes(chart.model.get(), &QAbstractItemModel::dataChanged);
+
+    // Values 2, 1, 1: quarters at 0..180, 180..270 and 270..360 degrees.
+    chart.model->insertRow(0, row(QStringLiteral("Two"), Qt::cyan, 2));
+    chart.model->appendRow(row(QStringLiteral("Last"), Qt::magenta, 1));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(cell(chart.at(150, 60)), Cell(0, 1));
+    QCOMPARE(cell(chart.at(60, 200)), Cell(1, 1));
+    QCOMPARE(cell(chart.at(240, 200)), Cell(2, 1));
+    QCOMPARE(cell(chart.at(400, chart.legendY(2))), Cell(2, 0));
+    const QImage image = chart.image();
+    QCOMPARE(image.pixelColor(polar(100, 80)), QColor(Qt::cyan));
+    QCOMPARE(image.pixelColor(polar(300, 80)), QColor(Qt::magenta));
 }
 
 ARITHMO_TEST_MAIN(TestPieView)
