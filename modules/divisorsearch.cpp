@@ -1,5 +1,7 @@
 #include "divisorsearch.h"
 
+#include "factoring.h"
+
 #include <boost/random/uniform_int_distribution.hpp>
 
 #include <QtGlobal>
@@ -21,6 +23,9 @@ using u128 = unsigned __int128;
 
 constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
 
+// Ascending, as the factoring unit gives them.
+using Divisors = std::vector<std::uint64_t>;
+
 // Set by tests to force one way of searching.
 std::optional<quint64> trialLimitOverride;
 
@@ -34,177 +39,13 @@ quint64 trialLimit(quint64 n)
     return bits <= 24 ? 192 : bits <= 48 ? 896 : 3072;
 }
 
-// --- Factoring: Miller-Rabin with a base set that is exact below 2^64, Pollard-Brent for the
-// rest, both in Montgomery form so that no 128-bit division is needed per step.
-
-class Montgomery
-{
-public:
-    // modulus odd
-    explicit Montgomery(quint64 modulus) : n(modulus)
-    {
-        quint64 inverse = n; // right in 3 bits; each step doubles them
-        for (int i = 0; i < 5; ++i)
-            inverse *= 2 - n * inverse;
-        negInverse = quint64(0) - inverse;
-        one = (quint64(0) - n) % n;
-        rSquared = quint64(u128(one) * one % n);
-    }
-
-    quint64 mul(quint64 a, quint64 b) const { return reduce(u128(a) * b); }
-    quint64 toForm(quint64 a) const { return mul(a % n, rSquared); }
-    quint64 unit() const { return one; }
-
-    quint64 pow(quint64 base, quint64 exponent) const
-    {
-        quint64 result = one;
-        while (exponent) {
-            if (exponent & 1)
-                result = mul(result, base);
-            base = mul(base, base);
-            exponent >>= 1;
-        }
-        return result;
-    }
-
-private:
-    quint64 reduce(u128 t) const
-    {
-        const u128 product = u128(quint64(t) * negInverse) * n;
-        const u128 sum = t + product;
-        quint64 high = quint64(sum >> 64);
-        if (sum < t || high >= n)
-            high -= n;
-        return high;
-    }
-
-    quint64 n;
-    quint64 negInverse;
-    quint64 one;
-    quint64 rSquared;
-};
-
-constexpr quint64 smallPrimes[] = {
-    3,   5,   7,   11,  13,  17,  19,  23,  29,  31,  37,  41,  43,  47,  53,  59,  61,  67,
-    71,  73,  79,  83,  89,  97,  101, 103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 157,
-    163, 167, 173, 179, 181, 191, 193, 197, 199, 211, 223, 227, 229, 233, 239, 241, 251};
-// Every composite below this has a prime factor of the table.
-constexpr quint64 smallPrimesCover = 257 * 257;
-
-// n odd, above the small primes, without a factor among them.
-bool isPrime(quint64 n)
-{
-    if (n < smallPrimesCover)
-        return true;
-    const Montgomery form(n);
-    const quint64 one = form.unit();
-    const quint64 minusOne = n - one;
-    const int twos = std::countr_zero(n - 1);
-    const quint64 odd = (n - 1) >> twos;
-    for (quint64 base : {2ULL, 325ULL, 9375ULL, 28178ULL, 450775ULL, 9780504ULL, 1795265022ULL}) {
-        base %= n;
-        if (base == 0)
-            continue;
-        quint64 x = form.pow(form.toForm(base), odd);
-        if (x == one || x == minusOne)
-            continue;
-        bool witness = true;
-        for (int i = 1; i < twos && witness; ++i) {
-            x = form.mul(x, x);
-            witness = x != minusOne;
-        }
-        if (witness)
-            return false;
-    }
-    return true;
-}
-
-// A proper factor of the odd composite n.
-quint64 findFactor(quint64 n)
-{
-    const Montgomery form(n);
-    constexpr quint64 batch = 128;
-    for (quint64 c = 1;; ++c) {
-        const auto step = [&](quint64 v) {
-            const quint64 square = form.mul(v, v);
-            return square >= n - c ? square - (n - c) : square + c;
-        };
-        const auto distance = [](quint64 a, quint64 b) { return a > b ? a - b : b - a; };
-        quint64 y = 2;
-        quint64 x = y;
-        quint64 saved = y;
-        quint64 product = form.unit();
-        quint64 g = 1;
-        for (quint64 r = 1; g == 1; r <<= 1) {
-            x = y;
-            for (quint64 i = 0; i < r; ++i)
-                y = step(y);
-            for (quint64 k = 0; k < r && g == 1; k += batch) {
-                saved = y;
-                const quint64 steps = std::min(batch, r - k);
-                for (quint64 i = 0; i < steps; ++i) {
-                    y = step(y);
-                    product = form.mul(product, distance(x, y));
-                }
-                g = std::gcd(product, n);
-            }
-        }
-        if (g == n) {
-            // The batch overshot: retrace it one step at a time.
-            do {
-                saved = step(saved);
-                g = std::gcd(distance(x, saved), n);
-            } while (g == 1);
-        }
-        if (g != n)
-            return g;
-    }
-}
-
-void factorInto(quint64 n, std::vector<quint64>& factors)
-{
-    if (n == 1)
-        return;
-    if (isPrime(n)) {
-        factors.push_back(n);
-        return;
-    }
-    const quint64 factor = findFactor(n);
-    factorInto(factor, factors);
-    factorInto(n / factor, factors);
-}
-
-// Every divisor of n >= 1, ascending.
-std::vector<quint64> divisorsOf(quint64 n)
-{
-    const std::vector<quint64> factors = primeFactors(n);
-    std::vector<quint64> divisors{1};
-    for (std::size_t i = 0; i < factors.size();) {
-        const quint64 prime = factors[i];
-        std::size_t exponent = 0;
-        while (i < factors.size() && factors[i] == prime) {
-            ++exponent;
-            ++i;
-        }
-        const std::size_t existing = divisors.size();
-        quint64 power = 1;
-        for (std::size_t e = 0; e < exponent; ++e) {
-            power *= prime;
-            for (std::size_t d = 0; d < existing; ++d)
-                divisors.push_back(divisors[d] * power);
-        }
-    }
-    std::sort(divisors.begin(), divisors.end());
-    return divisors;
-}
-
-bool anyDivisorIn(const std::vector<quint64>& divisors, quint64 low, quint64 high)
+bool anyDivisorIn(const Divisors& divisors, quint64 low, quint64 high)
 {
     const auto it = std::lower_bound(divisors.begin(), divisors.end(), low);
     return it != divisors.end() && *it <= high;
 }
 
-quint64 countDivisorsIn(const std::vector<quint64>& divisors, quint64 low, quint64 high)
+quint64 countDivisorsIn(const Divisors& divisors, quint64 low, quint64 high)
 {
     if (low > high)
         return 0;
@@ -312,7 +153,7 @@ bool qualifies(qint64 n, const Rule& rule)
         }
         return false;
     }
-    const std::vector<quint64> divisors = divisorsOf(quint64(n));
+    const Divisors divisors = Factoring::divisors(quint64(n));
     return (positive && anyDivisorIn(divisors, quint64(positiveLow), quint64(positiveHigh))) ||
            (negative && anyDivisorIn(divisors, negativeLow, negativeHigh));
 }
@@ -320,7 +161,7 @@ bool qualifies(qint64 n, const Rule& rule)
 // How many divisors count for n >= 1: the ways a block walk reaches n.
 quint64 multiplicity(qint64 n, const Rule& rule)
 {
-    const std::vector<quint64> divisors = divisorsOf(quint64(n));
+    const Divisors divisors = Factoring::divisors(quint64(n));
     quint64 count = 0;
     const qint64 positiveLow = rule.positiveLow();
     const qint64 positiveHigh = rule.positiveHigh(n);
@@ -527,8 +368,7 @@ constexpr quint64 monitorInterval = 4096;
 
 // The candidates lastMin..end of n >= 1 picked from `divisors`, ascending, which holds every
 // divisor of n within the candidates' magnitudes.
-DivisorList candidatesAmong(const std::vector<quint64>& divisors, qint64 n, qint64 lastMin,
-                            qint64 end)
+DivisorList candidatesAmong(const Divisors& divisors, qint64 n, qint64 lastMin, qint64 end)
 {
     DivisorList list;
     // Negative candidates first, ascending, so their magnitudes descending.
@@ -563,7 +403,7 @@ DivisorList candidatesAmong(const std::vector<quint64>& divisors, qint64 n, qint
 
 DivisorList factoredCandidates(qint64 n, qint64 lastMin, qint64 end)
 {
-    return candidatesAmong(divisorsOf(quint64(n)), n, lastMin, end);
+    return candidatesAmong(Factoring::divisors(quint64(n)), n, lastMin, end);
 }
 
 // Candidates of small magnitude are found by the primes up to that magnitude: far fewer tests
@@ -602,7 +442,7 @@ const std::vector<OddPrime>& oddPrimesUpToSmoothLimit()
 // most smoothLimit: every one divides the part of n made of primes up to `largest`.
 DivisorList smoothCandidates(qint64 n, qint64 lastMin, qint64 end, quint64 largest)
 {
-    std::vector<quint64> divisors;
+    Divisors divisors;
     divisors.reserve(32);
     divisors.push_back(1);
     // Adds each known divisor times prime^1..prime^exponent, as far as they stay small enough.
@@ -689,32 +529,6 @@ DivisorList scannedCandidates(qint64 n, qint64 lastMin, qint64 end, Monitor* mon
 qint64 rootBound(qint64 n)
 {
     return qint64(std::sqrt(double(n)));
-}
-
-std::vector<quint64> primeFactors(quint64 n)
-{
-    std::vector<quint64> factors;
-    if (n < 2)
-        return factors;
-    const int twos = std::countr_zero(n);
-    factors.insert(factors.end(), std::size_t(twos), 2);
-    n >>= twos;
-    for (quint64 prime : smallPrimes) {
-        if (prime * prime > n)
-            break;
-        while (n % prime == 0) {
-            factors.push_back(prime);
-            n /= prime;
-        }
-    }
-    if (n > 1) {
-        if (n < smallPrimesCover)
-            factors.push_back(n);
-        else
-            factorInto(n, factors);
-    }
-    std::sort(factors.begin(), factors.end());
-    return factors;
 }
 
 DivisorList DivisorList::everyNonZero(qint64 from, qint64 to)

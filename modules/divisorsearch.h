@@ -28,9 +28,6 @@ public:
 // Monotone, but above 2^53 not always the exact integer root. n >= 0.
 qint64 rootBound(qint64 n);
 
-// Prime factors of n in ascending order, with multiplicity; none for n < 2.
-std::vector<quint64> primeFactors(quint64 n);
-
 // The second numbers a first number offers, in the order the search finds them: each candidate
 // j, ascending, followed by its partner n / j when that lies above the last candidate. Every
 // nonzero number divides 0, so for 0 the list is a whole range and is not stored.
