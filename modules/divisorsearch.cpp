@@ -10,7 +10,6 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -172,12 +171,14 @@ quint64 multiplicity(qint64 n, const Rule& rule)
 }
 
 // The pairs (m, k) with mLow <= m <= mHigh and kLow < k <= kHigh; their products m * k are the
-// first numbers a divisor m (or -m) brings in.
+// first numbers a divisor m (or -m) brings in. A rough block only encloses those pairs: some of
+// its pairs bring in no first number, and a draw that lands on one is drawn again.
 struct Block {
     quint64 mLow;
     quint64 mHigh;
     quint64 kLow;
     quint64 kHigh;
+    bool rough = false;
 
     u128 weight() const { return u128(mHigh - mLow + 1) * (kHigh - kLow); }
 };
@@ -200,11 +201,14 @@ quint64 distinctQuotients(quint64 x, quint64 m1, quint64 m2)
 // Walks, divisor by divisor, the pairs (divisor, cofactor) whose products are the qualifying
 // first numbers of low..high (1 <= low <= high), each number once per divisor that counts for
 // it. Divisors with the same window of products and the same cofactor range share a block,
-// so large divisors go fast.
+// so large divisors go fast. Divisors whose window starts at their square differ in both
+// quotients, one block each; a rough walk encloses runs of them in rough blocks instead, each
+// at most about twice the pairs it stands for, so that wide first ranges take few blocks.
 class BlockWalk
 {
 public:
-    BlockWalk(const Rule& rule, qint64 low, qint64 high) : high(quint64(high))
+    BlockWalk(const Rule& rule, qint64 low, qint64 high, bool rough = false)
+        : high(quint64(high)), rough(rough)
     {
         fixedLow = quint64(std::max<qint64>(low, rule.reach == 0 ? 2 : 1));
         const qint64 positiveLow = rule.positiveLow();
@@ -235,11 +239,12 @@ public:
                 break;
             case Growing:
                 if (cursor <= growing.second) {
-                    const quint64 start =
-                        std::max(fixedLow, firstWithRootBound(qint64(cursor) - reach));
+                    const quint64 start = growingStart(cursor);
                     if (start <= high) {
                         block = {cursor, cursor, (start - 1) / cursor, high / cursor};
-                        ++cursor;
+                        if (rough)
+                            widen(start, block);
+                        cursor = block.mHigh + 1;
                         return true;
                     }
                 }
@@ -299,8 +304,10 @@ public:
             blocks += distinctQuotients(high, fixed.first, fixed.second) +
                       distinctQuotients(fixedLow - 1, fixed.first, fixed.second);
         }
-        if (growing.first <= growing.second)
-            blocks += growing.second - growing.first + 1;
+        if (growing.first <= growing.second) {
+            const quint64 divisors = growing.second - growing.first + 1;
+            blocks += rough ? std::min<quint64>(divisors, 64 * std::bit_width(divisors)) : divisors;
+        }
         if (negative.first <= negative.second) {
             blocks += distinctQuotients(high, negative.first, negative.second) +
                       distinctQuotients(negativeWindowLow - 1, negative.first, negative.second);
@@ -308,8 +315,43 @@ public:
         return blocks;
     }
 
+    // Whether the pair (m, k) of a block of this walk brings in a first number.
+    bool holds(const Block& block, quint64 m, quint64 k) const
+    {
+        if (!block.rough)
+            return true;
+        const quint64 start = growingStart(m);
+        return start <= high && (start - 1) / m < k && k <= high / m;
+    }
+
 private:
     enum Phase { Fixed, Growing, Negative, Finished };
+
+    // The first number of the window of a divisor in the growing range.
+    quint64 growingStart(quint64 m) const
+    {
+        return std::max(fixedLow, firstWithRootBound(qint64(m) - reach));
+    }
+
+    // Widens the exact block of the divisor block.mLow, whose window starts at `start`, to a
+    // run of divisors from there, doubling the run for as long as the cofactors that enclose
+    // the run's pairs stay within twice those of its last divisor (which has the fewest).
+    void widen(quint64 start, Block& block) const
+    {
+        const quint64 first = block.mLow;
+        for (quint64 length = 2;; length *= 2) {
+            const quint64 last = std::min(growing.second, first + (length - 1));
+            const quint64 lastStart = growingStart(last);
+            const quint64 lastPairs = lastStart <= high ? high / last - (lastStart - 1) / last : 0;
+            const quint64 kLow = (start - 1) / last;
+            const quint64 enclosing = high / first - kLow;
+            if (enclosing > 2 * lastPairs)
+                return;
+            block = {first, last, kLow, high / first, true};
+            if (last == growing.second)
+                return;
+        }
+    }
 
     // One block of divisors from cursor on whose multiples lie in low..high; both quotients
     // are constant over it.
@@ -330,6 +372,7 @@ private:
     }
 
     quint64 high;
+    bool rough;
     quint64 fixedLow = 1;
     quint64 negativeWindowLow = 1;
     int reach = 0;
@@ -670,7 +713,9 @@ struct FirstNumberPool::State {
     u128 total = 0;
 
     void prepare(Monitor* monitor);
-    qint64 pick(u128 position) const;
+    // The product of the pair numbered `position` (below total); none when the pair brings in
+    // no first number.
+    std::optional<qint64> pick(u128 position) const;
 };
 
 namespace
@@ -698,7 +743,7 @@ void FirstNumberPool::State::prepare(Monitor* monitor)
             members.push_back(0);
         return;
     }
-    BlockWalk walk(rule, low, firstMax);
+    BlockWalk walk(rule, low, firstMax, true);
     const quint64 width = quint64(firstMax) - quint64(low) + 1;
     byMembers = width <= quint64(membersLimit) && width * memberCost <= walk.estimatedBlocks();
 
@@ -742,14 +787,13 @@ void FirstNumberPool::State::prepare(Monitor* monitor)
     }
 }
 
-// The product of the pair numbered `position` (below total).
-qint64 FirstNumberPool::State::pick(u128 position) const
+std::optional<qint64> FirstNumberPool::State::pick(u128 position) const
 {
     const auto after = std::upper_bound(
         checkpoints.begin(), checkpoints.end(), position,
         [](u128 value, const Checkpoint& checkpoint) { return value < checkpoint.before; });
     const Checkpoint& from = *(after - 1);
-    BlockWalk walk(rule, std::max<qint64>(firstMin, 1), firstMax);
+    BlockWalk walk(rule, std::max<qint64>(firstMin, 1), firstMax, true);
     walk.seek(from.at);
     u128 before = from.before;
     Block block{};
@@ -759,6 +803,8 @@ qint64 FirstNumberPool::State::pick(u128 position) const
     const quint64 cofactors = block.kHigh - block.kLow;
     const quint64 m = block.mLow + quint64(offset / cofactors);
     const quint64 k = block.kLow + 1 + quint64(offset % cofactors);
+    if (!walk.holds(block, m, k))
+        return std::nullopt;
     return qint64(m * k);
 }
 
@@ -787,12 +833,16 @@ qint64 FirstNumberPool::draw(boost::random::mt19937& engine, Monitor* monitor)
     if (all == 0)
         qFatal("ASSERT: \"a first number with divisors in range\"");
     // Every qualifying number is reached once per divisor that counts for it; accepting it
-    // with the inverse of that number leaves each equally likely.
+    // with the inverse of that number leaves each equally likely. A pair that brings in no
+    // number is drawn again, which leaves the others equally likely.
     for (;;) {
         const u128 position = uniformBelow(all, engine);
         if (position == s.total)
             return 0;
-        const qint64 n = s.pick(position);
+        const std::optional<qint64> picked = s.pick(position);
+        if (!picked)
+            continue;
+        const qint64 n = *picked;
         const quint64 ways = multiplicity(n, s.rule);
         if (ways <= 1 || uniformBelow(ways, engine) == 0)
             return n;

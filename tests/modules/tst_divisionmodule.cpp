@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QProgressDialog>
 #include <QSettings>
+#include <QTimer>
 
 #include <limits>
 #include <optional>
@@ -124,6 +125,7 @@ private slots:
     void rareFirstNumbersStillGiveQuestions_data();
     void rareFirstNumbersStillGiveQuestions();
     void cancelEndsALongSearch();
+    void windowsPaintBeforeTheDialogShows();
     void formRefusesBadRanges_data();
     void formRefusesBadRanges();
     void formRefusesPlacesAbove100();
@@ -357,6 +359,32 @@ void TestDivisionModule::cancelEndsALongSearch()
     QCOMPARE(module.newQuestion(), grouped(n) + QStringLiteral("\n/") + grouped(-n));
     QVERIFY(module.checkAnswer(QStringLiteral("-1")));
     QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
+}
+
+void TestDivisionModule::windowsPaintBeforeTheDialogShows()
+{
+    // The same endless search: a timer of the window's keeps running before the progress
+    // dialog shows itself, and cancels the search through the dialog it finds.
+    const TrialLimit trialAlways(std::numeric_limits<quint64>::max());
+    const qint64 n = 4611686014132420609LL;
+    DivisionModule module(nullptr);
+    int ticks = 0;
+    bool shown = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = module.getConfigFrame()->findChild<QProgressDialog*>();
+        if (dialog) {
+            ++ticks;
+            timer.stop();
+            shown = dialog->isVisible();
+            dialog->cancel();
+        }
+    });
+    timer.start();
+    QCOMPARE(module.findDivisors(n, -n, 3037000499LL)->toVector(), Values{-n});
+    QCOMPARE(ticks, 1);
+    QVERIFY(!shown);
 }
 
 void TestDivisionModule::formRefusesBadRanges_data()
