@@ -10,7 +10,6 @@
 #include <boost/random/variate_generator.hpp>
 
 #include <QApplication>
-#include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
@@ -264,6 +263,5 @@ void DivisionModule::resetGenFirst()
     genFirst.reset();
     pool.reset();
     const auto [low, high] = std::minmax(firstMinInt, firstMaxInt);
-    genFirst = std::make_unique<FirstNumberGenerator>(low, high,
-                                                      quint32(QDateTime::currentMSecsSinceEpoch()));
+    genFirst = std::make_unique<FirstNumberGenerator>(low, high, ProcessRandom::engineSeed());
 }

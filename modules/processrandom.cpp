@@ -1,5 +1,6 @@
 #include "processrandom.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
 
 #include <cstdlib>
@@ -12,6 +13,8 @@ QRandomGenerator& generator()
     static QRandomGenerator instance;
     return instance;
 }
+
+std::optional<quint32> fixedEngineSeed;
 
 } // namespace
 
@@ -26,6 +29,18 @@ void seed(quint32 seed)
 int next()
 {
     return int(generator().bounded(quint32(RAND_MAX) + 1u));
+}
+
+quint32 engineSeed()
+{
+    if (fixedEngineSeed)
+        return (*fixedEngineSeed)++;
+    return quint32(QDateTime::currentMSecsSinceEpoch());
+}
+
+void fixEngineSeeds(std::optional<quint32> first)
+{
+    fixedEngineSeed = first;
 }
 
 } // namespace ProcessRandom

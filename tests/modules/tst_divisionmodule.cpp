@@ -2,6 +2,7 @@
 #include "divisionmodule.h"
 #include "divisorsearch.h"
 #include "localetext.h"
+#include "processrandom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,6 +127,7 @@ private slots:
     void rareFirstNumbersStillGiveQuestions();
     void cancelEndsALongSearch();
     void windowsPaintBeforeTheDialogShows();
+    void fixedSeedsRepeatARun();
     void formRefusesBadRanges_data();
     void formRefusesBadRanges();
     void formRefusesPlacesAbove100();
@@ -385,6 +387,32 @@ void TestDivisionModule::windowsPaintBeforeTheDialogShows()
     QCOMPARE(module.findDivisors(n, -n, 3037000499LL)->toVector(), Values{-n});
     QCOMPARE(ticks, 1);
     QVERIFY(!shown);
+}
+
+void TestDivisionModule::fixedSeedsRepeatARun()
+{
+    // Every random source a division question draws from: the first-number engine, the divisor
+    // pick and the decimal numbers. Fixed seeds give the same questions again.
+    const auto run = [] {
+        ProcessRandom::fixEngineSeeds(11);
+        ProcessRandom::seed(11);
+        BigFixedPoint::seedRandom(11);
+        QSettings().clear();
+        DivisionModule module(nullptr);
+        QStringList questions;
+        for (int i = 0; i < 3; ++i) {
+            module.setConfig(number("1"), number("1000000"), number("0.01"), number("100"), false,
+                             false, 2, false);
+            questions << module.newQuestion();
+            setIntegerRanges(module, 2, 1000000000000LL + i, 2, 1000000);
+            questions << module.newQuestion() << module.newQuestion();
+        }
+        return questions;
+    };
+    const QStringList first = run();
+    const QStringList again = run();
+    ProcessRandom::fixEngineSeeds(std::nullopt);
+    QCOMPARE(again, first);
 }
 
 void TestDivisionModule::formRefusesBadRanges_data()
