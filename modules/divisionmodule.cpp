@@ -20,9 +20,11 @@ namespace
 
 const QString group = QStringLiteral("divisionmodule");
 
-// Redraws tried before drawing among the qualifying first numbers directly: a few
-// milliseconds of searching, and ranges where redrawing needs more are rare.
-constexpr int redrawLimit = 1000;
+// Redraws tried before drawing among the qualifying first numbers directly: a few at least,
+// since most ranges qualify often; then as many as looking at the whole range would cost, but
+// never more than a few milliseconds of searching.
+constexpr quint64 redrawMinimum = 16;
+constexpr quint64 redrawLimit = 1000;
 
 } // namespace
 
@@ -145,17 +147,18 @@ QString DivisionModule::newIntegerQuestion()
     if (!genFirst)
         qFatal("ASSERT: \"genFirst != 0\"");
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    int misses = 0;
+    quint64 misses = 0;
     for (;;) {
         qint64 n = 0;
-        if (!pool && misses < redrawLimit) {
+        if (!pool && misses == redrawMinimum)
+            pool = std::make_unique<DivisorSearch::FirstNumberPool>(firstMinInt, firstMaxInt,
+                                                                    lastMinInt, lastMaxInt);
+        if (!pool ||
+            (!pool->isPrepared() && misses < std::min(redrawLimit, pool->preparationCost()))) {
             n = genFirst->draw();
         } else {
             // Redrawing would find a qualifying number too rarely: draw among them instead,
             // which gives each the same chance redrawing would.
-            if (!pool)
-                pool = std::make_unique<DivisorSearch::FirstNumberPool>(firstMinInt, firstMaxInt,
-                                                                        lastMinInt, lastMaxInt);
             SearchProgress progress(configFrame.get());
             n = pool->draw(genFirst->engine, &progress);
         }

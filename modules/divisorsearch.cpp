@@ -849,6 +849,26 @@ qint64 FirstNumberPool::draw(boost::random::mt19937& engine, Monitor* monitor)
     }
 }
 
+bool FirstNumberPool::isPrepared() const
+{
+    return state->prepared && !state->partial;
+}
+
+quint64 FirstNumberPool::preparationCost() const
+{
+    const State& s = *state;
+    const qint64 low = std::max<qint64>(s.firstMin, 1);
+    if (low > s.firstMax)
+        return 0;
+    const BlockWalk walk(s.rule, low, s.firstMax, true);
+    const quint64 width = quint64(s.firstMax) - quint64(low) + 1;
+    const quint64 blocks = walk.estimatedBlocks();
+    // As prepare() chooses: trying every number, or walking the blocks.
+    if (width <= quint64(membersLimit) && width * memberCost <= blocks)
+        return width;
+    return blocks / memberCost;
+}
+
 std::optional<quint64> setTrialLimit(std::optional<quint64> candidates)
 {
     return std::exchange(trialLimitOverride, candidates);

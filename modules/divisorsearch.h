@@ -85,6 +85,12 @@ public:
     // draw only. The range must hold a qualifying number.
     qint64 draw(boost::random::mt19937& engine, Monitor* monitor);
 
+    // Whether the range has been looked at, so that draws cost little.
+    bool isPrepared() const;
+    // Roughly what looking at the range costs, counted in candidate searches of one first
+    // number: drawing from the pool pays off once redrawing has missed about this often.
+    quint64 preparationCost() const;
+
 private:
     struct State;
     std::unique_ptr<State> state;

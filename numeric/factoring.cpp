@@ -172,6 +172,7 @@ std::vector<u64> primeFactors(u64 n)
     std::vector<u64> factors;
     if (n < 2)
         return factors;
+    factors.reserve(std::size_t(std::bit_width(n))); // no more than there are bits
     const int twos = std::countr_zero(n);
     factors.insert(factors.end(), std::size_t(twos), 2);
     n >>= twos;
@@ -194,7 +195,16 @@ std::vector<u64> divisors(u64 n)
     if (n == 0)
         return {};
     const std::vector<u64> factors = primeFactors(n);
-    std::vector<u64> found{1};
+    std::size_t count = 1;
+    for (std::size_t i = 0, run = 1; i < factors.size(); ++i, ++run) {
+        if (i + 1 == factors.size() || factors[i + 1] != factors[i]) {
+            count *= run + 1;
+            run = 0;
+        }
+    }
+    std::vector<u64> found;
+    found.reserve(count);
+    found.push_back(1);
     for (std::size_t i = 0; i < factors.size();) {
         const u64 prime = factors[i];
         std::size_t exponent = 0;
