@@ -179,6 +179,9 @@ struct Block {
     quint64 kLow;
     quint64 kHigh;
     bool rough = false;
+    // The first number of the window of every divisor of a rough block; 0 where it grows with
+    // the divisor.
+    quint64 windowLow = 0;
 
     u128 weight() const { return u128(mHigh - mLow + 1) * (kHigh - kLow); }
 };
@@ -243,7 +246,7 @@ public:
                     if (start <= high) {
                         block = {cursor, cursor, (start - 1) / cursor, high / cursor};
                         if (rough)
-                            widen(start, block);
+                            widen(block, growing.second, 0);
                         cursor = block.mHigh + 1;
                         return true;
                     }
@@ -299,18 +302,28 @@ public:
     // Roughly how many blocks the walk has.
     quint64 estimatedBlocks() const
     {
+        // Rough blocks run far where each divisor has a good many pairs.
+        const auto roughly = [this](quint64 blocks, quint64 divisors, quint64 pairsOfLast) {
+            if (!rough || pairsOfLast < 8)
+                return blocks;
+            return std::min<quint64>(blocks, 64 * std::bit_width(divisors));
+        };
         quint64 blocks = 0;
         if (fixed.first <= fixed.second) {
-            blocks += distinctQuotients(high, fixed.first, fixed.second) +
-                      distinctQuotients(fixedLow - 1, fixed.first, fixed.second);
+            blocks += roughly(distinctQuotients(high, fixed.first, fixed.second) +
+                                  distinctQuotients(fixedLow - 1, fixed.first, fixed.second),
+                              fixed.second - fixed.first + 1, (high - fixedLow + 1) / fixed.second);
         }
         if (growing.first <= growing.second) {
             const quint64 divisors = growing.second - growing.first + 1;
-            blocks += rough ? std::min<quint64>(divisors, 64 * std::bit_width(divisors)) : divisors;
+            blocks += roughly(divisors, divisors, 8);
         }
         if (negative.first <= negative.second) {
-            blocks += distinctQuotients(high, negative.first, negative.second) +
-                      distinctQuotients(negativeWindowLow - 1, negative.first, negative.second);
+            blocks += roughly(
+                distinctQuotients(high, negative.first, negative.second) +
+                    distinctQuotients(negativeWindowLow - 1, negative.first, negative.second),
+                negative.second - negative.first + 1,
+                (high - negativeWindowLow + 1) / negative.second);
         }
         return blocks;
     }
@@ -320,7 +333,7 @@ public:
     {
         if (!block.rough)
             return true;
-        const quint64 start = growingStart(m);
+        const quint64 start = block.windowLow ? block.windowLow : growingStart(m);
         return start <= high && (start - 1) / m < k && k <= high / m;
     }
 
@@ -333,22 +346,26 @@ private:
         return std::max(fixedLow, firstWithRootBound(qint64(m) - reach));
     }
 
-    // Widens the exact block of the divisor block.mLow, whose window starts at `start`, to a
-    // run of divisors from there, doubling the run for as long as the cofactors that enclose
-    // the run's pairs stay within twice those of its last divisor (which has the fewest).
-    void widen(quint64 start, Block& block) const
+    // Widens an exact block to a run of divisors from its first one up to at most
+    // `lastDivisor`, doubling the run for as long as the cofactors that enclose the run's pairs
+    // stay within twice those of its last divisor, which has the fewest. The window starts at
+    // windowLow, or where the root bound reaches the divisor when that is 0.
+    void widen(Block& block, quint64 lastDivisor, quint64 windowLow) const
     {
+        const auto startOf = [&](quint64 m) { return windowLow ? windowLow : growingStart(m); };
         const quint64 first = block.mLow;
-        for (quint64 length = 2;; length *= 2) {
-            const quint64 last = std::min(growing.second, first + (length - 1));
-            const quint64 lastStart = growingStart(last);
+        const quint64 start = startOf(first);
+        for (quint64 length = 2 * (block.mHigh - first + 1); length != 0; length *= 2) {
+            const quint64 last =
+                length - 1 >= lastDivisor - first ? lastDivisor : first + length - 1;
+            const quint64 lastStart = startOf(last);
             const quint64 lastPairs = lastStart <= high ? high / last - (lastStart - 1) / last : 0;
             const quint64 kLow = (start - 1) / last;
             const quint64 enclosing = high / first - kLow;
             if (enclosing > 2 * lastPairs)
                 return;
-            block = {first, last, kLow, high / first, true};
-            if (last == growing.second)
+            block = {first, last, kLow, high / first, true, windowLow};
+            if (last == lastDivisor)
                 return;
         }
     }
@@ -367,7 +384,9 @@ private:
         if (kLow > 0)
             end = std::min(end, (low - 1) / kLow);
         block = {cursor, end, kLow, kHigh};
-        cursor = end + 1;
+        if (rough && end < last)
+            widen(block, last, low);
+        cursor = block.mHigh + 1;
         return true;
     }
 

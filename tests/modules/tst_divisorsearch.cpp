@@ -265,6 +265,8 @@ void TestDivisorSearch::poolDrawsEveryQualifyingNumberAlike_data()
     QTest::newRow("divisors near the top root") << 1LL << 1000000LL << 990LL << 1000LL;
     QTest::newRow("large negative divisors, 0") << -5LL << 300000LL << -120000LL << -119900LL;
     QTest::newRow("near the root, few") << 1000LL << 1400LL << 31LL << 40LL;
+    QTest::newRow("divisors below every root, many pairs each")
+        << 10000LL << 20000LL << 90LL << 100LL;
     QTest::newRow("narrow, many divisors")
         << 1000000000000LL << 1000000000100LL << 2000LL << 100000LL;
 }
