@@ -222,8 +222,10 @@ void DivisionModule::setConfig(const BigFixedPoint& firstMin, const BigFixedPoin
         BigFixedPoint::setRoundingMode(roundingMode ? BigFixedPoint::Round
                                                     : BigFixedPoint::Truncate);
     settings.flag(QStringLiteral("integersonly"), this->integersOnly, integersOnly);
-    if (settings.changed())
+    if (settings.changed()) {
+        readIntegerRanges();
         requestNextQuestion(mainWindow);
+    }
 }
 
 void DivisionModule::setConfig(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax,
@@ -243,9 +245,33 @@ void DivisionModule::setConfig(qint64 firstMin, qint64 firstMax, qint64 lastMin,
                                                     : BigFixedPoint::Truncate);
     settings.flag(QStringLiteral("integersonly"), this->integersOnly, integersOnly);
     if (settings.changed()) {
+        readDecimalRanges();
         resetGenFirst();
         requestNextQuestion(mainWindow);
     }
+}
+
+// The two modes store their ranges under the same keys, and each form writes only the keys
+// whose value differs from the bound it compares with. Once one mode has written, the other
+// mode's bounds are read back from the store, so that they are what it holds: otherwise a bound
+// set back to its old value in the other mode would not be written, and the store would keep
+// the first mode's value for it.
+void DivisionModule::readDecimalRanges()
+{
+    SettingsReader settings(group);
+    firstMin = settings.number(QStringLiteral("firstmin"), 2);
+    firstMax = settings.number(QStringLiteral("firstmax"), 100);
+    lastMin = settings.number(QStringLiteral("lastmin"), 2);
+    lastMax = settings.number(QStringLiteral("lastmax"), 100);
+}
+
+void DivisionModule::readIntegerRanges()
+{
+    SettingsReader settings(group);
+    firstMinInt = settings.integer(QStringLiteral("firstmin"), 2);
+    firstMaxInt = settings.integer(QStringLiteral("firstmax"), 100);
+    lastMinInt = settings.integer(QStringLiteral("lastmin"), 2);
+    lastMaxInt = settings.integer(QStringLiteral("lastmax"), 100);
 }
 
 bool DivisionModule::hasDivisors(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax)

@@ -33,6 +33,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -281,6 +282,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProcessRandom::seed(seed);
     ProcessRandom::fixEngineSeeds(seed);
     BigFixedPoint::seedRandom(seed);
+
+    // Cut and paste go through it: nothing of the inputs before may show in this one.
+    QGuiApplication::clipboard()->clear();
 
     FuzzSupport::InputReader in(data, size);
     const int kind = in.byte() % 6;

@@ -134,6 +134,7 @@ private slots:
     void formAdoptsIntegersOnly();
     void tickingIntegersOnlyConvertsTheRanges();
     void settingsKeepTheirModesFormat();
+    void switchingModesStoresWhatWasAdopted();
     void integerRangesArePlainDigitsInAnyLocale();
     void unusableStoreFallsBackToDefaults_data();
     void unusableStoreFallsBackToDefaults();
@@ -568,6 +569,24 @@ void TestDivisionModule::settingsKeepTheirModesFormat()
 
 // Arabic and Persian locales write their own digits, which the range fields do not read: a
 // module built in integers-only mode must still show ranges its form accepts.
+void TestDivisionModule::switchingModesStoresWhatWasAdopted()
+{
+    // A bound set in one mode and set back in the other: the store holds what was adopted last,
+    // each way round.
+    {
+        DivisionModule module(nullptr);
+        setIntegerRanges(module, 22, 100, 2, 100);
+        QCOMPARE(stored(QStringLiteral("firstmin")), QStringLiteral("22"));
+        module.setConfig(number("2"), number("100"), number("2"), number("100"), false, false, 0,
+                         false);
+        QCOMPARE(stored(QStringLiteral("firstmin")), QStringLiteral("2"));
+        setIntegerRanges(module, 22, 100, 2, 100);
+        QCOMPARE(stored(QStringLiteral("firstmin")), QStringLiteral("22"));
+    }
+    DivisionModule module(nullptr);
+    QCOMPARE(fieldTexts(module), (QStringList{"22", "100", "2", "100"}));
+}
+
 void TestDivisionModule::integerRangesArePlainDigitsInAnyLocale()
 {
     {
