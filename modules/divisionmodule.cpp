@@ -10,7 +10,6 @@
 #include <boost/random/variate_generator.hpp>
 
 #include <QApplication>
-#include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
@@ -21,9 +20,11 @@ namespace
 
 constexpr QLatin1String group("divisionmodule");
 
-// Redraws tried before drawing among the qualifying first numbers directly: a few
-// milliseconds of searching, and ranges where redrawing needs more are rare.
-constexpr int redrawLimit = 1000;
+// Redraws tried before drawing among the qualifying first numbers directly: a few at least,
+// since most ranges qualify often; then as many as looking at the whole range would cost, but
+// never more than a few milliseconds of searching.
+constexpr quint64 redrawMinimum = 16;
+constexpr quint64 redrawLimit = 1000;
 
 } // namespace
 
@@ -146,17 +147,18 @@ QString DivisionModule::newIntegerQuestion()
     if (!genFirst)
         qFatal("ASSERT: \"genFirst != 0\"");
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    int misses = 0;
+    quint64 misses = 0;
     for (;;) {
         qint64 n = 0;
-        if (!pool && misses < redrawLimit) {
+        if (!pool && misses == redrawMinimum)
+            pool = std::make_unique<DivisorSearch::FirstNumberPool>(firstMinInt, firstMaxInt,
+                                                                    lastMinInt, lastMaxInt);
+        if (!pool ||
+            (!pool->isPrepared() && misses < std::min(redrawLimit, pool->preparationCost()))) {
             n = genFirst->draw();
         } else {
             // Redrawing would find a qualifying number too rarely: draw among them instead,
             // which gives each the same chance redrawing would.
-            if (!pool)
-                pool = std::make_unique<DivisorSearch::FirstNumberPool>(firstMinInt, firstMaxInt,
-                                                                        lastMinInt, lastMaxInt);
             SearchProgress progress(configFrame.get());
             n = pool->draw(genFirst->engine, &progress);
         }
@@ -215,8 +217,10 @@ void DivisionModule::setConfig(const BigFixedPoint& firstMin, const BigFixedPoin
         BigFixedPoint::setRoundingMode(roundingMode ? BigFixedPoint::Round
                                                     : BigFixedPoint::Truncate);
     settings.flag(QStringLiteral("integersonly"), this->integersOnly, integersOnly);
-    if (settings.changed())
+    if (settings.changed()) {
+        readIntegerRanges();
         requestNextQuestion(mainWindow);
+    }
 }
 
 void DivisionModule::setConfig(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax,
@@ -236,9 +240,33 @@ void DivisionModule::setConfig(qint64 firstMin, qint64 firstMax, qint64 lastMin,
                                                     : BigFixedPoint::Truncate);
     settings.flag(QStringLiteral("integersonly"), this->integersOnly, integersOnly);
     if (settings.changed()) {
+        readDecimalRanges();
         resetGenFirst();
         requestNextQuestion(mainWindow);
     }
+}
+
+// The two modes store their ranges under the same keys, and each form writes only the keys
+// whose value differs from the bound it compares with. Once one mode has written, the other
+// mode's bounds are read back from the store, so that they are what it holds: otherwise a bound
+// set back to its old value in the other mode would not be written, and the store would keep
+// the first mode's value for it.
+void DivisionModule::readDecimalRanges()
+{
+    SettingsReader settings(group);
+    firstMin = settings.number(QStringLiteral("firstmin"), 2);
+    firstMax = settings.number(QStringLiteral("firstmax"), 100);
+    lastMin = settings.number(QStringLiteral("lastmin"), 2);
+    lastMax = settings.number(QStringLiteral("lastmax"), 100);
+}
+
+void DivisionModule::readIntegerRanges()
+{
+    SettingsReader settings(group);
+    firstMinInt = settings.integer(QStringLiteral("firstmin"), 2);
+    firstMaxInt = settings.integer(QStringLiteral("firstmax"), 100);
+    lastMinInt = settings.integer(QStringLiteral("lastmin"), 2);
+    lastMaxInt = settings.integer(QStringLiteral("lastmax"), 100);
 }
 
 bool DivisionModule::hasDivisors(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax)
@@ -259,6 +287,5 @@ void DivisionModule::resetGenFirst()
     genFirst.reset();
     pool.reset();
     const auto [low, high] = std::minmax(firstMinInt, firstMaxInt);
-    genFirst = std::make_unique<FirstNumberGenerator>(low, high,
-                                                      quint32(QDateTime::currentMSecsSinceEpoch()));
+    genFirst = std::make_unique<FirstNumberGenerator>(low, high, ProcessRandom::engineSeed());
 }

@@ -46,6 +46,9 @@ private:
 
     QString newDecimalQuestion();
     QString newIntegerQuestion();
+    // The other mode's bounds, as the store holds them.
+    void readDecimalRanges();
+    void readIntegerRanges();
 
     BigFixedPoint firstMin;
     BigFixedPoint firstMax;

@@ -1,5 +1,7 @@
 #include "divisorsearch.h"
 
+#include "factoring.h"
+
 #include <boost/random/uniform_int_distribution.hpp>
 
 #include <QtGlobal>
@@ -8,7 +10,6 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -20,6 +21,9 @@ namespace
 using u128 = unsigned __int128;
 
 constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
+
+// Ascending, as the factoring unit gives them.
+using Divisors = std::vector<std::uint64_t>;
 
 // Set by tests to force one way of searching.
 std::optional<quint64> trialLimitOverride;
@@ -34,177 +38,13 @@ quint64 trialLimit(quint64 n)
     return bits <= 24 ? 192 : bits <= 48 ? 896 : 3072;
 }
 
-// --- Factoring: Miller-Rabin with a base set that is exact below 2^64, Pollard-Brent for the
-// rest, both in Montgomery form so that no 128-bit division is needed per step.
-
-class Montgomery
-{
-public:
-    // modulus odd
-    explicit Montgomery(quint64 modulus) : n(modulus)
-    {
-        quint64 inverse = n; // right in 3 bits; each step doubles them
-        for (int i = 0; i < 5; ++i)
-            inverse *= 2 - n * inverse;
-        negInverse = quint64(0) - inverse;
-        one = (quint64(0) - n) % n;
-        rSquared = quint64(u128(one) * one % n);
-    }
-
-    quint64 mul(quint64 a, quint64 b) const { return reduce(u128(a) * b); }
-    quint64 toForm(quint64 a) const { return mul(a % n, rSquared); }
-    quint64 unit() const { return one; }
-
-    quint64 pow(quint64 base, quint64 exponent) const
-    {
-        quint64 result = one;
-        while (exponent) {
-            if (exponent & 1)
-                result = mul(result, base);
-            base = mul(base, base);
-            exponent >>= 1;
-        }
-        return result;
-    }
-
-private:
-    quint64 reduce(u128 t) const
-    {
-        const u128 product = u128(quint64(t) * negInverse) * n;
-        const u128 sum = t + product;
-        quint64 high = quint64(sum >> 64);
-        if (sum < t || high >= n)
-            high -= n;
-        return high;
-    }
-
-    quint64 n;
-    quint64 negInverse;
-    quint64 one;
-    quint64 rSquared;
-};
-
-constexpr quint64 smallPrimes[] = {
-    3,   5,   7,   11,  13,  17,  19,  23,  29,  31,  37,  41,  43,  47,  53,  59,  61,  67,
-    71,  73,  79,  83,  89,  97,  101, 103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 157,
-    163, 167, 173, 179, 181, 191, 193, 197, 199, 211, 223, 227, 229, 233, 239, 241, 251};
-// Every composite below this has a prime factor of the table.
-constexpr quint64 smallPrimesCover = 257 * 257;
-
-// n odd, above the small primes, without a factor among them.
-bool isPrime(quint64 n)
-{
-    if (n < smallPrimesCover)
-        return true;
-    const Montgomery form(n);
-    const quint64 one = form.unit();
-    const quint64 minusOne = n - one;
-    const int twos = std::countr_zero(n - 1);
-    const quint64 odd = (n - 1) >> twos;
-    for (quint64 base : {2ULL, 325ULL, 9375ULL, 28178ULL, 450775ULL, 9780504ULL, 1795265022ULL}) {
-        base %= n;
-        if (base == 0)
-            continue;
-        quint64 x = form.pow(form.toForm(base), odd);
-        if (x == one || x == minusOne)
-            continue;
-        bool witness = true;
-        for (int i = 1; i < twos && witness; ++i) {
-            x = form.mul(x, x);
-            witness = x != minusOne;
-        }
-        if (witness)
-            return false;
-    }
-    return true;
-}
-
-// A proper factor of the odd composite n.
-quint64 findFactor(quint64 n)
-{
-    const Montgomery form(n);
-    constexpr quint64 batch = 128;
-    for (quint64 c = 1;; ++c) {
-        const auto step = [&](quint64 v) {
-            const quint64 square = form.mul(v, v);
-            return square >= n - c ? square - (n - c) : square + c;
-        };
-        const auto distance = [](quint64 a, quint64 b) { return a > b ? a - b : b - a; };
-        quint64 y = 2;
-        quint64 x = y;
-        quint64 saved = y;
-        quint64 product = form.unit();
-        quint64 g = 1;
-        for (quint64 r = 1; g == 1; r <<= 1) {
-            x = y;
-            for (quint64 i = 0; i < r; ++i)
-                y = step(y);
-            for (quint64 k = 0; k < r && g == 1; k += batch) {
-                saved = y;
-                const quint64 steps = std::min(batch, r - k);
-                for (quint64 i = 0; i < steps; ++i) {
-                    y = step(y);
-                    product = form.mul(product, distance(x, y));
-                }
-                g = std::gcd(product, n);
-            }
-        }
-        if (g == n) {
-            // The batch overshot: retrace it one step at a time.
-            do {
-                saved = step(saved);
-                g = std::gcd(distance(x, saved), n);
-            } while (g == 1);
-        }
-        if (g != n)
-            return g;
-    }
-}
-
-void factorInto(quint64 n, std::vector<quint64>& factors)
-{
-    if (n == 1)
-        return;
-    if (isPrime(n)) {
-        factors.push_back(n);
-        return;
-    }
-    const quint64 factor = findFactor(n);
-    factorInto(factor, factors);
-    factorInto(n / factor, factors);
-}
-
-// Every divisor of n >= 1, ascending.
-std::vector<quint64> divisorsOf(quint64 n)
-{
-    const std::vector<quint64> factors = primeFactors(n);
-    std::vector<quint64> divisors{1};
-    for (std::size_t i = 0; i < factors.size();) {
-        const quint64 prime = factors[i];
-        std::size_t exponent = 0;
-        while (i < factors.size() && factors[i] == prime) {
-            ++exponent;
-            ++i;
-        }
-        const std::size_t existing = divisors.size();
-        quint64 power = 1;
-        for (std::size_t e = 0; e < exponent; ++e) {
-            power *= prime;
-            for (std::size_t d = 0; d < existing; ++d)
-                divisors.push_back(divisors[d] * power);
-        }
-    }
-    std::sort(divisors.begin(), divisors.end());
-    return divisors;
-}
-
-bool anyDivisorIn(const std::vector<quint64>& divisors, quint64 low, quint64 high)
+bool anyDivisorIn(const Divisors& divisors, quint64 low, quint64 high)
 {
     const auto it = std::lower_bound(divisors.begin(), divisors.end(), low);
     return it != divisors.end() && *it <= high;
 }
 
-quint64 countDivisorsIn(const std::vector<quint64>& divisors, quint64 low, quint64 high)
+quint64 countDivisorsIn(const Divisors& divisors, quint64 low, quint64 high)
 {
     if (low > high)
         return 0;
@@ -312,7 +152,7 @@ bool qualifies(qint64 n, const Rule& rule)
         }
         return false;
     }
-    const std::vector<quint64> divisors = divisorsOf(quint64(n));
+    const Divisors divisors = Factoring::divisors(quint64(n));
     return (positive && anyDivisorIn(divisors, quint64(positiveLow), quint64(positiveHigh))) ||
            (negative && anyDivisorIn(divisors, negativeLow, negativeHigh));
 }
@@ -320,7 +160,7 @@ bool qualifies(qint64 n, const Rule& rule)
 // How many divisors count for n >= 1: the ways a block walk reaches n.
 quint64 multiplicity(qint64 n, const Rule& rule)
 {
-    const std::vector<quint64> divisors = divisorsOf(quint64(n));
+    const Divisors divisors = Factoring::divisors(quint64(n));
     quint64 count = 0;
     const qint64 positiveLow = rule.positiveLow();
     const qint64 positiveHigh = rule.positiveHigh(n);
@@ -331,12 +171,17 @@ quint64 multiplicity(qint64 n, const Rule& rule)
 }
 
 // The pairs (m, k) with mLow <= m <= mHigh and kLow < k <= kHigh; their products m * k are the
-// first numbers a divisor m (or -m) brings in.
+// first numbers a divisor m (or -m) brings in. A rough block only encloses those pairs: some of
+// its pairs bring in no first number, and a draw that lands on one is drawn again.
 struct Block {
     quint64 mLow;
     quint64 mHigh;
     quint64 kLow;
     quint64 kHigh;
+    bool rough = false;
+    // The first number of the window of every divisor of a rough block; 0 where it grows with
+    // the divisor.
+    quint64 windowLow = 0;
 
     u128 weight() const { return u128(mHigh - mLow + 1) * (kHigh - kLow); }
 };
@@ -359,11 +204,14 @@ quint64 distinctQuotients(quint64 x, quint64 m1, quint64 m2)
 // Walks, divisor by divisor, the pairs (divisor, cofactor) whose products are the qualifying
 // first numbers of low..high (1 <= low <= high), each number once per divisor that counts for
 // it. Divisors with the same window of products and the same cofactor range share a block,
-// so large divisors go fast.
+// so large divisors go fast. Divisors whose window starts at their square differ in both
+// quotients, one block each; a rough walk encloses runs of them in rough blocks instead, each
+// at most about twice the pairs it stands for, so that wide first ranges take few blocks.
 class BlockWalk
 {
 public:
-    BlockWalk(const Rule& rule, qint64 low, qint64 high) : high(quint64(high))
+    BlockWalk(const Rule& rule, qint64 low, qint64 high, bool rough = false)
+        : high(quint64(high)), rough(rough)
     {
         fixedLow = quint64(std::max<qint64>(low, rule.reach == 0 ? 2 : 1));
         const qint64 positiveLow = rule.positiveLow();
@@ -394,11 +242,12 @@ public:
                 break;
             case Growing:
                 if (cursor <= growing.second) {
-                    const quint64 start =
-                        std::max(fixedLow, firstWithRootBound(qint64(cursor) - reach));
+                    const quint64 start = growingStart(cursor);
                     if (start <= high) {
                         block = {cursor, cursor, (start - 1) / cursor, high / cursor};
-                        ++cursor;
+                        if (rough)
+                            widen(block, growing.second, 0);
+                        cursor = block.mHigh + 1;
                         return true;
                     }
                 }
@@ -453,22 +302,73 @@ public:
     // Roughly how many blocks the walk has.
     quint64 estimatedBlocks() const
     {
+        // Rough blocks run far where each divisor has a good many pairs.
+        const auto roughly = [this](quint64 blocks, quint64 divisors, quint64 pairsOfLast) {
+            if (!rough || pairsOfLast < 8)
+                return blocks;
+            return std::min<quint64>(blocks, 64 * std::bit_width(divisors));
+        };
         quint64 blocks = 0;
         if (fixed.first <= fixed.second) {
-            blocks += distinctQuotients(high, fixed.first, fixed.second) +
-                      distinctQuotients(fixedLow - 1, fixed.first, fixed.second);
+            blocks += roughly(distinctQuotients(high, fixed.first, fixed.second) +
+                                  distinctQuotients(fixedLow - 1, fixed.first, fixed.second),
+                              fixed.second - fixed.first + 1, (high - fixedLow + 1) / fixed.second);
         }
-        if (growing.first <= growing.second)
-            blocks += growing.second - growing.first + 1;
+        if (growing.first <= growing.second) {
+            const quint64 divisors = growing.second - growing.first + 1;
+            blocks += roughly(divisors, divisors, 8);
+        }
         if (negative.first <= negative.second) {
-            blocks += distinctQuotients(high, negative.first, negative.second) +
-                      distinctQuotients(negativeWindowLow - 1, negative.first, negative.second);
+            blocks += roughly(
+                distinctQuotients(high, negative.first, negative.second) +
+                    distinctQuotients(negativeWindowLow - 1, negative.first, negative.second),
+                negative.second - negative.first + 1,
+                (high - negativeWindowLow + 1) / negative.second);
         }
         return blocks;
     }
 
+    // Whether the pair (m, k) of a block of this walk brings in a first number.
+    bool holds(const Block& block, quint64 m, quint64 k) const
+    {
+        if (!block.rough)
+            return true;
+        const quint64 start = block.windowLow ? block.windowLow : growingStart(m);
+        return start <= high && (start - 1) / m < k && k <= high / m;
+    }
+
 private:
     enum Phase { Fixed, Growing, Negative, Finished };
+
+    // The first number of the window of a divisor in the growing range.
+    quint64 growingStart(quint64 m) const
+    {
+        return std::max(fixedLow, firstWithRootBound(qint64(m) - reach));
+    }
+
+    // Widens an exact block to a run of divisors from its first one up to at most
+    // `lastDivisor`, doubling the run for as long as the cofactors that enclose the run's pairs
+    // stay within twice those of its last divisor, which has the fewest. The window starts at
+    // windowLow, or where the root bound reaches the divisor when that is 0.
+    void widen(Block& block, quint64 lastDivisor, quint64 windowLow) const
+    {
+        const auto startOf = [&](quint64 m) { return windowLow ? windowLow : growingStart(m); };
+        const quint64 first = block.mLow;
+        const quint64 start = startOf(first);
+        for (quint64 length = 2 * (block.mHigh - first + 1); length != 0; length *= 2) {
+            const quint64 last =
+                length - 1 >= lastDivisor - first ? lastDivisor : first + length - 1;
+            const quint64 lastStart = startOf(last);
+            const quint64 lastPairs = lastStart <= high ? high / last - (lastStart - 1) / last : 0;
+            const quint64 kLow = (start - 1) / last;
+            const quint64 enclosing = high / first - kLow;
+            if (enclosing > 2 * lastPairs)
+                return;
+            block = {first, last, kLow, high / first, true, windowLow};
+            if (last == lastDivisor)
+                return;
+        }
+    }
 
     // One block of divisors from cursor on whose multiples lie in low..high; both quotients
     // are constant over it.
@@ -484,11 +384,14 @@ private:
         if (kLow > 0)
             end = std::min(end, (low - 1) / kLow);
         block = {cursor, end, kLow, kHigh};
-        cursor = end + 1;
+        if (rough && end < last)
+            widen(block, last, low);
+        cursor = block.mHigh + 1;
         return true;
     }
 
     quint64 high;
+    bool rough;
     quint64 fixedLow = 1;
     quint64 negativeWindowLow = 1;
     int reach = 0;
@@ -527,8 +430,7 @@ constexpr quint64 monitorInterval = 4096;
 
 // The candidates lastMin..end of n >= 1 picked from `divisors`, ascending, which holds every
 // divisor of n within the candidates' magnitudes.
-DivisorList candidatesAmong(const std::vector<quint64>& divisors, qint64 n, qint64 lastMin,
-                            qint64 end)
+DivisorList candidatesAmong(const Divisors& divisors, qint64 n, qint64 lastMin, qint64 end)
 {
     DivisorList list;
     // Negative candidates first, ascending, so their magnitudes descending.
@@ -563,7 +465,7 @@ DivisorList candidatesAmong(const std::vector<quint64>& divisors, qint64 n, qint
 
 DivisorList factoredCandidates(qint64 n, qint64 lastMin, qint64 end)
 {
-    return candidatesAmong(divisorsOf(quint64(n)), n, lastMin, end);
+    return candidatesAmong(Factoring::divisors(quint64(n)), n, lastMin, end);
 }
 
 // Candidates of small magnitude are found by the primes up to that magnitude: far fewer tests
@@ -602,7 +504,7 @@ const std::vector<OddPrime>& oddPrimesUpToSmoothLimit()
 // most smoothLimit: every one divides the part of n made of primes up to `largest`.
 DivisorList smoothCandidates(qint64 n, qint64 lastMin, qint64 end, quint64 largest)
 {
-    std::vector<quint64> divisors;
+    Divisors divisors;
     divisors.reserve(32);
     divisors.push_back(1);
     // Adds each known divisor times prime^1..prime^exponent, as far as they stay small enough.
@@ -689,32 +591,6 @@ DivisorList scannedCandidates(qint64 n, qint64 lastMin, qint64 end, Monitor* mon
 qint64 rootBound(qint64 n)
 {
     return qint64(std::sqrt(double(n)));
-}
-
-std::vector<quint64> primeFactors(quint64 n)
-{
-    std::vector<quint64> factors;
-    if (n < 2)
-        return factors;
-    const int twos = std::countr_zero(n);
-    factors.insert(factors.end(), std::size_t(twos), 2);
-    n >>= twos;
-    for (quint64 prime : smallPrimes) {
-        if (prime * prime > n)
-            break;
-        while (n % prime == 0) {
-            factors.push_back(prime);
-            n /= prime;
-        }
-    }
-    if (n > 1) {
-        if (n < smallPrimesCover)
-            factors.push_back(n);
-        else
-            factorInto(n, factors);
-    }
-    std::sort(factors.begin(), factors.end());
-    return factors;
 }
 
 DivisorList DivisorList::everyNonZero(qint64 from, qint64 to)
@@ -856,7 +732,9 @@ struct FirstNumberPool::State {
     u128 total = 0;
 
     void prepare(Monitor* monitor);
-    qint64 pick(u128 position) const;
+    // The product of the pair numbered `position` (below total); none when the pair brings in
+    // no first number.
+    std::optional<qint64> pick(u128 position) const;
 };
 
 namespace
@@ -884,7 +762,7 @@ void FirstNumberPool::State::prepare(Monitor* monitor)
             members.push_back(0);
         return;
     }
-    BlockWalk walk(rule, low, firstMax);
+    BlockWalk walk(rule, low, firstMax, true);
     const quint64 width = quint64(firstMax) - quint64(low) + 1;
     byMembers = width <= quint64(membersLimit) && width * memberCost <= walk.estimatedBlocks();
 
@@ -928,14 +806,13 @@ void FirstNumberPool::State::prepare(Monitor* monitor)
     }
 }
 
-// The product of the pair numbered `position` (below total).
-qint64 FirstNumberPool::State::pick(u128 position) const
+std::optional<qint64> FirstNumberPool::State::pick(u128 position) const
 {
     const auto after = std::upper_bound(
         checkpoints.begin(), checkpoints.end(), position,
         [](u128 value, const Checkpoint& checkpoint) { return value < checkpoint.before; });
     const Checkpoint& from = *(after - 1);
-    BlockWalk walk(rule, std::max<qint64>(firstMin, 1), firstMax);
+    BlockWalk walk(rule, std::max<qint64>(firstMin, 1), firstMax, true);
     walk.seek(from.at);
     u128 before = from.before;
     Block block{};
@@ -945,6 +822,8 @@ qint64 FirstNumberPool::State::pick(u128 position) const
     const quint64 cofactors = block.kHigh - block.kLow;
     const quint64 m = block.mLow + quint64(offset / cofactors);
     const quint64 k = block.kLow + 1 + quint64(offset % cofactors);
+    if (!walk.holds(block, m, k))
+        return std::nullopt;
     return qint64(m * k);
 }
 
@@ -973,16 +852,40 @@ qint64 FirstNumberPool::draw(boost::random::mt19937& engine, Monitor* monitor)
     if (all == 0)
         qFatal("ASSERT: \"a first number with divisors in range\"");
     // Every qualifying number is reached once per divisor that counts for it; accepting it
-    // with the inverse of that number leaves each equally likely.
+    // with the inverse of that number leaves each equally likely. A pair that brings in no
+    // number is drawn again, which leaves the others equally likely.
     for (;;) {
         const u128 position = uniformBelow(all, engine);
         if (position == s.total)
             return 0;
-        const qint64 n = s.pick(position);
+        const std::optional<qint64> picked = s.pick(position);
+        if (!picked)
+            continue;
+        const qint64 n = *picked;
         const quint64 ways = multiplicity(n, s.rule);
         if (ways <= 1 || uniformBelow(ways, engine) == 0)
             return n;
     }
+}
+
+bool FirstNumberPool::isPrepared() const
+{
+    return state->prepared && !state->partial;
+}
+
+quint64 FirstNumberPool::preparationCost() const
+{
+    const State& s = *state;
+    const qint64 low = std::max<qint64>(s.firstMin, 1);
+    if (low > s.firstMax)
+        return 0;
+    const BlockWalk walk(s.rule, low, s.firstMax, true);
+    const quint64 width = quint64(s.firstMax) - quint64(low) + 1;
+    const quint64 blocks = walk.estimatedBlocks();
+    // As prepare() chooses: trying every number, or walking the blocks.
+    if (width <= quint64(membersLimit) && width * memberCost <= blocks)
+        return width;
+    return blocks / memberCost;
 }
 
 std::optional<quint64> setTrialLimit(std::optional<quint64> candidates)

@@ -28,9 +28,6 @@ public:
 // Monotone, but above 2^53 not always the exact integer root. n >= 0.
 qint64 rootBound(qint64 n);
 
-// Prime factors of n in ascending order, with multiplicity; none for n < 2.
-std::vector<quint64> primeFactors(quint64 n);
-
 // The second numbers a first number offers, in the order the search finds them: each candidate
 // j, ascending, followed by its partner n / j when that lies above the last candidate. Every
 // nonzero number divides 0, so for 0 the list is a whole range and is not stored.
@@ -87,6 +84,12 @@ public:
     // settles for the part looked at so far, provided it holds a qualifying number, and that
     // draw only. The range must hold a qualifying number.
     qint64 draw(boost::random::mt19937& engine, Monitor* monitor);
+
+    // Whether the range has been looked at, so that draws cost little.
+    bool isPrepared() const;
+    // Roughly what looking at the range costs, counted in candidate searches of one first
+    // number: drawing from the pool pays off once redrawing has missed about this often.
+    quint64 preparationCost() const;
 
 private:
     struct State;

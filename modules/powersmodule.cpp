@@ -4,8 +4,7 @@
 
 #include "answercheck.h"
 #include "modulesettings.h"
-
-#include <QDateTime>
+#include "processrandom.h"
 
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/random/uniform_int_distribution.hpp>
@@ -62,9 +61,8 @@ void PowersModule::buildGenerator()
     if (powerMin > powerMax)
         qFatal("ASSERT: \"min_arg <= max_arg\"");
     genPower.reset();
-    // The low 32 bits of the clock: a new sequence for every module and every change.
-    const auto seed = static_cast<boost::random::mt19937::result_type>(
-        static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    // A new sequence for every module and every change.
+    const auto seed = static_cast<boost::random::mt19937::result_type>(ProcessRandom::engineSeed());
     genPower = std::make_unique<ExponentGenerator>(
         boost::random::mt19937(seed),
         boost::random::uniform_int_distribution<int>(powerMin, powerMax));

@@ -27,10 +27,11 @@ public:
     void setConfig(const BigFixedPoint& baseMin, const BigFixedPoint& baseMax, int powerMin,
                    int powerMax, int decimalPlaces, bool roundingMode);
 
+    // Rebuilds the exponent generator, freshly seeded, for the current settings.
+    void buildGenerator();
+
 private:
     class ExponentGenerator;
-
-    void buildGenerator();
 
     BigFixedPoint baseMin;
     BigFixedPoint baseMax;

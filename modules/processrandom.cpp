@@ -1,5 +1,6 @@
 #include "processrandom.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
 
 #include <cstdlib>
@@ -12,6 +13,8 @@ QRandomGenerator& generator()
     static QRandomGenerator instance;
     return instance;
 }
+
+std::optional<quint32> fixedEngineSeed;
 
 } // namespace
 
@@ -38,6 +41,18 @@ quint64 below(quint64 count)
     while (draw < rejected)
         draw = generator().generate64();
     return draw % count;
+}
+
+quint32 engineSeed()
+{
+    if (fixedEngineSeed)
+        return (*fixedEngineSeed)++;
+    return quint32(QDateTime::currentMSecsSinceEpoch());
+}
+
+void fixEngineSeeds(std::optional<quint32> first)
+{
+    fixedEngineSeed = first;
 }
 
 } // namespace ProcessRandom

@@ -2,12 +2,11 @@
 
 #include "answercheck.h"
 #include "modulesettings.h"
+#include "processrandom.h"
 
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/random/uniform_int_distribution.hpp>
 #include <boost/random/variate_generator.hpp>
-
-#include <QDateTime>
 
 namespace
 {
@@ -120,8 +119,7 @@ void RootsModule::resetGenRoot()
         qFatal("ASSERT: \"min_arg <= max_arg\"");
     integerRootsExist = !integersOnly || hasIntegerRoots(baseMin, baseMax, rootMin, rootMax);
     genRoot.reset();
-    genRoot = std::make_unique<DegreeGenerator>(rootMin, rootMax,
-                                                quint32(QDateTime::currentMSecsSinceEpoch()));
+    genRoot = std::make_unique<DegreeGenerator>(rootMin, rootMax, ProcessRandom::engineSeed());
 }
 
 bool RootsModule::hasIntegerRoots(const BigFixedPoint& baseMin, const BigFixedPoint& baseMax,

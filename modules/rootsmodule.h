@@ -30,11 +30,11 @@ public:
     static bool hasIntegerRoots(const BigFixedPoint& baseMin, const BigFixedPoint& baseMax,
                                 int rootMin, int rootMax);
 
-private:
-    struct DegreeGenerator;
-
     // Rebuilds the degree generator, freshly seeded, for the current settings.
     void resetGenRoot();
+
+private:
+    struct DegreeGenerator;
 
     BigFixedPoint baseMin;
     BigFixedPoint baseMax;

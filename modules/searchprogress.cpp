@@ -20,6 +20,13 @@ SearchProgress::~SearchProgress()
         dialog->setValue(steps);
 }
 
+// Until the dialog shows, the window it will block still takes input: what the user types waits
+// until the search is over, but the windows go on painting.
+void SearchProgress::keepPainting()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 bool SearchProgress::stopRequested(double done)
 {
     // Timed from the first call on, so that searches too short to call never read the clock.
@@ -37,14 +44,16 @@ bool SearchProgress::stopRequested(double done)
         // Starts the dialog's own clock for its minimum duration.
         dialog->setValue(0);
         value = 0;
-        return false;
+    } else {
+        // Always a new value: QProgressDialog decides about showing itself, and processes
+        // events once shown, only when the value changes.
+        value = std::clamp(std::max(value + 1, int(std::lround(done * steps))), 1, steps - 1);
+        dialog->setValue(value);
     }
-    // Always a new value: QProgressDialog decides about showing itself, and processes
-    // events once shown, only when the value changes.
-    value = std::clamp(std::max(value + 1, int(std::lround(done * steps))), 1, steps - 1);
-    dialog->setValue(value);
     if (dialog->isVisible())
         QCoreApplication::processEvents();
+    else
+        keepPainting();
     if (!dialog->wasCanceled())
         return false;
     dialog.reset();

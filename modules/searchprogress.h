@@ -11,7 +11,8 @@ class QProgressDialog;
 class QWidget;
 
 // Keeps the window alive during a long search: a window-modal progress dialog with a Cancel
-// button, which QProgressDialog shows only once the search has lasted its minimum duration.
+// button, which QProgressDialog shows only once the search has lasted its minimum duration;
+// until then the windows are repainted every update, so no search freezes them.
 // Searches that end quickly never create the dialog. The dialog is updated by elapsed time, so
 // the cost per step of a search stays one counter.
 class SearchProgress : public DivisorSearch::Monitor
@@ -27,6 +28,8 @@ public:
     bool stopRequested(double done) override;
 
 private:
+    static void keepPainting();
+
     QWidget* parent; // outlives the search
     QElapsedTimer clock;
     qint64 lastUpdate = 0;

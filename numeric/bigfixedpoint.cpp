@@ -212,6 +212,12 @@ void drawBelow(mpz_ptr result, mpz_srcptr bound)
 
 } // namespace
 
+void BigFixedPoint::seedRandom(unsigned long seed)
+{
+    gmp_randseed_ui(randomState.state, seed);
+    randomState.seeded = true;
+}
+
 BigFixedPoint::BigFixedPoint(mpz_class value, int decimalPlaces)
     : value(std::move(value)), decimalPlaces(decimalPlaces)
 {

@@ -65,6 +65,9 @@ public:
     // where the locale's own is typed.
     static QString typedGroupSeparator();
     static void setRoundingMode(RoundingMode mode);
+    // Seeds the random state now, in place of the clock at the first draw; for runs that must
+    // repeat themselves (fuzzers replaying an input).
+    static void seedRandom(unsigned long seed);
     static RoundingMode getRoundingMode();
 
     // Uniform over 0..max (or min..max) in steps of one unit of the last place, both bounds

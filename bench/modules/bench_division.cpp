@@ -19,6 +19,7 @@
 #include <boost/random/uniform_int_distribution.hpp>
 #include <gmpxx.h>
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -194,6 +195,50 @@ void ours_hasDivisorsWidest(benchmark::State& state)
             DivisionModule::hasDivisors(0, 999999999999999999LL, 1000000000, 2000000000));
 }
 BENCHMARK(ours_hasDivisorsWidest)->Unit(benchmark::kMicrosecond);
+
+// Applying integers-only settings as the form does, up to the first question: the ranges check,
+// the module's adoption of the settings and its first question, on a module that has not seen
+// the ranges before. The slowest ranges found: first numbers with few divisors near their roots.
+const CheckCase firstQuestionCases[] = {
+    {10000000000000LL, 1000000000000000000LL, 950000000, 1000000000},
+    {10000000000000LL, 1000000000000000000LL, 950000000, 1000000000000000000LL},
+    {2, 1000000000000000000LL, 999000000, 1000000000},
+    {1, 9223372036854775807LL, 3000000000LL, 9223372036854775807LL},
+    {990000000000000000LL, 1000000000000000000LL, 997000000, 1000000000},
+    {9200000000000000000LL, 9223372036854775807LL, 3035000000LL, 3037000000LL},
+    {999999999999000000LL, 1000000000000000000LL, 999500000, 1000000000},
+    {999999999999990000LL, 1000000000000000000LL, 999500000, 1000000000},
+    {999999999000000000LL, 1000000000000000000LL, 999900000, 1000000000},
+    {10000000000000LL, 1000000000000000000LL, -1000000000, -950000000},
+    {10000000000000LL, 1000000000000000000LL, -1000000000000LL, -999000000000LL},
+    {9000000000000000000LL, 9200000000000000000LL, 2994000000LL, 3000000000LL},
+};
+
+void firstQuestionArguments(benchmark::internal::Benchmark* benchmark)
+{
+    for (int i = 0; i < int(std::size(firstQuestionCases)); ++i)
+        benchmark->Arg(i);
+    benchmark->ArgName("case")->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+void ours_firstQuestion(benchmark::State& state)
+{
+    const CheckCase& c = firstQuestionCases[state.range(0)];
+    for (auto _ : state) {
+        state.PauseTiming();
+        QSettings().clear();
+        auto module = std::make_unique<DivisionModule>(nullptr);
+        state.ResumeTiming();
+        if (!DivisionModule::hasDivisors(c.firstMin, c.firstMax, c.lastMin, c.lastMax))
+            state.SkipWithError("no divisors");
+        module->setConfig(c.firstMin, c.firstMax, c.lastMin, c.lastMax, false, true, 0, false);
+        benchmark::DoNotOptimize(module->newQuestion());
+        state.PauseTiming();
+        module.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ours_firstQuestion)->Apply(firstQuestionArguments);
 
 // Decimal roots of degree 1000 to 100 places of 44-digit bases: the base scaled by 10^101000, so
 // the root is the bulk of the work.

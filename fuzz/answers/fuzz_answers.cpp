@@ -11,7 +11,8 @@
 //   byte 2      flags: 1 largest number first, 2 round, 4 integers only
 //   byte 3      decimal places of the result (decimalPlaces())
 //   bytes 4, 5  the two exponent or root degree bounds (degree())
-//   bytes 6-9   seed of the process-wide generator
+//   bytes 6-9   seed of every random source: the process-wide generator, the modules' own
+//               engines and the number type's random state, so that the input replays exactly
 //   four lines  first minimum, first maximum, second minimum, second maximum, in C notation
 //               ("-12.5"); powers and roots take the base range from the first two
 //   the rest    the answer
@@ -246,6 +247,23 @@ bool configure(PracticeModule* module, const Settings& s)
     return true;
 }
 
+void reseed(PracticeModule* module, Kind kind)
+{
+    switch (kind) {
+    case Division:
+        static_cast<DivisionModule*>(module)->resetGenFirst();
+        break;
+    case Powers:
+        static_cast<PowersModule*>(module)->buildGenerator();
+        break;
+    case Roots:
+        static_cast<RootsModule*>(module)->resetGenRoot();
+        break;
+    default:
+        break;
+    }
+}
+
 // A result as a user types it back: '-' for the locale's negative sign, which keyboards may not
 // have; for whole-number division also plain digits without grouping, the only form it reads.
 QString asTyped(QString text, bool plainDigits)
@@ -327,10 +345,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Harness& h = *harness;
     PracticeModule* module = h.modules[settings.kind].get();
+    ProcessRandom::seed(seed);
+    ProcessRandom::fixEngineSeeds(seed);
+    BigFixedPoint::seedRandom(seed);
     if (!configure(module, settings))
         return -1; // refused by the form: nothing to learn from this input
+    // The module's engine starts afresh whether or not the settings changed, so that nothing
+    // of the inputs before shows in this one.
+    reseed(module, settings.kind);
 
-    ProcessRandom::seed(seed);
     h.relay->target = module;
     h.relay->drawNext = true;
     h.window->nextQuestion();

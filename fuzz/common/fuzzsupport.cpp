@@ -138,6 +138,14 @@ QByteArray InputReader::bytes(std::size_t count)
     return QByteArray(reinterpret_cast<const char*>(data + start), qsizetype(length));
 }
 
+std::uint32_t hash(const std::uint8_t* data, std::size_t size)
+{
+    std::uint32_t value = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i)
+        value = (value ^ data[i]) * 16777619u;
+    return value;
+}
+
 QString fromUtf8(const QByteArray& bytes)
 {
     return QString::fromUtf8(bytes);

@@ -70,6 +70,9 @@ private:
     std::size_t position = 0;
 };
 
+// FNV-1a of the bytes: a seed that follows the whole input.
+std::uint32_t hash(const std::uint8_t* data, std::size_t size);
+
 // The two ways an input's bytes become text: UTF-8 (invalid sequences become U+FFFD), and raw
 // UTF-16 in host order, which lets any QChar through, lone surrogates included.
 QString fromUtf8(const QByteArray& bytes);

@@ -16,6 +16,9 @@
 //   then operations, each an opcode byte (the low three bits pick the operation, bit 7 reads its
 //   text as UTF-16 instead of UTF-8) and its arguments; texts are a length byte (% 32) and
 //   that many bytes. A last apply follows the operations.
+//
+// Every random source (the process-wide generator, the modules' own engines, the number type's
+// random state) is seeded from a hash of the input, so that the input replays exactly.
 
 #include "additionmodule.h"
 #include "divisionmodule.h"
@@ -23,12 +26,14 @@
 #include "mainwindow.h"
 #include "multiplicationmodule.h"
 #include "powersmodule.h"
+#include "processrandom.h"
 #include "questiondisplayform.h"
 #include "rootsmodule.h"
 #include "subtractionmodule.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -67,10 +72,13 @@ protected:
             return false;
         if (event->type() == QEvent::Polish) {
             box->setAttribute(Qt::WA_DontShowOnScreen);
-        } else if (event->type() == QEvent::Show) {
-            ++count;
+            // Taken before the box lays itself out, and then taken away: laying out and
+            // shaping a text that is never shown would cost the run more than all else.
             title = box->windowTitle();
             text = box->text();
+            box->setText(QString());
+        } else if (event->type() == QEvent::Show) {
+            ++count;
             QMetaObject::invokeMethod(
                 box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
         }
@@ -270,6 +278,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const quint32 seed = FuzzSupport::hash(data, size);
+    ProcessRandom::seed(seed);
+    ProcessRandom::fixEngineSeeds(seed);
+    BigFixedPoint::seedRandom(seed);
+
+    // Cut and paste go through it: nothing of the inputs before may show in this one.
+    QGuiApplication::clipboard()->clear();
+
     FuzzSupport::InputReader in(data, size);
     const int kind = in.byte() % 6;
     const FuzzSupport::SystemLocale locale(FuzzSupport::locale(in.byte()));

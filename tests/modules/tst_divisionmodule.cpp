@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QProgressDialog>
 #include <QSettings>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -138,12 +139,15 @@ private slots:
     void rareFirstNumbersStillGiveQuestions_data();
     void rareFirstNumbersStillGiveQuestions();
     void cancelEndsALongSearch();
+    void windowsPaintBeforeTheDialogShows();
+    void fixedSeedsRepeatARun();
     void formRefusesBadRanges_data();
     void formRefusesBadRanges();
     void formRefusesPlacesAbove100();
     void formAdoptsIntegersOnly();
     void tickingIntegersOnlyConvertsTheRanges();
     void settingsKeepTheirModesFormat();
+    void switchingModesStoresWhatWasAdopted();
     void integerRangesArePlainDigitsInAnyLocale();
     void unusableStoreFallsBackToDefaults_data();
     void unusableStoreFallsBackToDefaults();
@@ -502,6 +506,58 @@ void TestDivisionModule::cancelEndsALongSearch()
     QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
 }
 
+void TestDivisionModule::windowsPaintBeforeTheDialogShows()
+{
+    // The same endless search: a timer of the window's keeps running before the progress
+    // dialog shows itself, and cancels the search through the dialog it finds.
+    const TrialLimit trialAlways(std::numeric_limits<quint64>::max());
+    const qint64 n = 4611686014132420609LL;
+    DivisionModule module(nullptr);
+    int ticks = 0;
+    bool shown = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = module.getConfigFrame()->findChild<QProgressDialog*>();
+        if (dialog) {
+            ++ticks;
+            timer.stop();
+            shown = dialog->isVisible();
+            dialog->cancel();
+        }
+    });
+    timer.start();
+    QCOMPARE(module.findDivisors(n, -n, 3037000499LL)->toVector(), Values{-n});
+    QCOMPARE(ticks, 1);
+    QVERIFY(!shown);
+}
+
+void TestDivisionModule::fixedSeedsRepeatARun()
+{
+    // Every random source a division question draws from: the first-number engine, the divisor
+    // pick and the decimal numbers. Fixed seeds give the same questions again.
+    const auto run = [] {
+        ProcessRandom::fixEngineSeeds(11);
+        ProcessRandom::seed(11);
+        BigFixedPoint::seedRandom(11);
+        QSettings().clear();
+        DivisionModule module(nullptr);
+        QStringList questions;
+        for (int i = 0; i < 3; ++i) {
+            module.setConfig(number("1"), number("1000000"), number("0.01"), number("100"), false,
+                             false, 2, false);
+            questions << module.newQuestion();
+            setIntegerRanges(module, 2, 1000000000000LL + i, 2, 1000000);
+            questions << module.newQuestion() << module.newQuestion();
+        }
+        return questions;
+    };
+    const QStringList first = run();
+    const QStringList again = run();
+    ProcessRandom::fixEngineSeeds(std::nullopt);
+    QCOMPARE(again, first);
+}
+
 void TestDivisionModule::formRefusesBadRanges_data()
 {
     QTest::addColumn<bool>("integersOnly");
@@ -655,6 +711,24 @@ void TestDivisionModule::settingsKeepTheirModesFormat()
 
 // Arabic and Persian locales write their own digits, which the range fields do not read: a
 // module built in integers-only mode must still show ranges its form accepts.
+void TestDivisionModule::switchingModesStoresWhatWasAdopted()
+{
+    // A bound set in one mode and set back in the other: the store holds what was adopted last,
+    // each way round.
+    {
+        DivisionModule module(nullptr);
+        setIntegerRanges(module, 22, 100, 2, 100);
+        QCOMPARE(stored(QStringLiteral("firstmin")), QStringLiteral("22"));
+        module.setConfig(number("2"), number("100"), number("2"), number("100"), false, false, 0,
+                         false);
+        QCOMPARE(stored(QStringLiteral("firstmin")), QStringLiteral("2"));
+        setIntegerRanges(module, 22, 100, 2, 100);
+        QCOMPARE(stored(QStringLiteral("firstmin")), QStringLiteral("22"));
+    }
+    DivisionModule module(nullptr);
+    QCOMPARE(fieldTexts(module), (QStringList{"22", "100", "2", "100"}));
+}
+
 void TestDivisionModule::integerRangesArePlainDigitsInAnyLocale()
 {
     {

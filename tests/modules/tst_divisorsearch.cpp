@@ -1,7 +1,5 @@
 #include "divisorsearch.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <boost/random/mersenne_twister.hpp>
@@ -72,7 +70,6 @@ private slots:
     void candidateLists_data();
     void candidateLists();
     void fastSearchFindsWhatTrialDivisionFinds();
-    void primeFactorsAgreeWithCoreutils();
     void hasDivisors_data();
     void hasDivisors();
     void hasDivisorsAgreesWithExhaustiveSearch();
@@ -178,48 +175,6 @@ void TestDivisorSearch::fastSearchFindsWhatTrialDivisionFinds()
     }
 }
 
-void TestDivisorSearch::primeFactorsAgreeWithCoreutils()
-{
-    const QString factor = QStandardPaths::findExecutable(QStringLiteral("factor"));
-    if (factor.isEmpty())
-        QSKIP("GNU coreutils' factor is not installed");
-
-    std::vector<quint64> numbers = {2,
-                                    3,
-                                    4,
-                                    65536,
-                                    66049, // 257^2
-                                    999999999999999989ULL,
-                                    1000000000000000000ULL,
-                                    4611686014132420609ULL, // (2^31 - 1)^2
-                                    9223371873002223329ULL, // two primes near 2^31.5
-                                    9223372036854775783ULL, // largest prime below 2^63
-                                    quint64(int64Max)};
-    std::mt19937_64 random(7);
-    for (int i = 0; i < 40; ++i)
-        numbers.push_back(std::uniform_int_distribution<quint64>(2, quint64(int64Max))(random));
-    QStringList arguments;
-    for (quint64 n : numbers)
-        arguments << QString::number(n);
-
-    QProcess process;
-    process.start(factor, arguments);
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 0);
-    const QStringList lines =
-        QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), int(numbers.size()));
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        // "n: p1 p2 ..."
-        const QStringList fields = lines[int(i)].split(' ', Qt::SkipEmptyParts);
-        QCOMPARE(fields.first(), QString::number(numbers[i]) + ':');
-        std::vector<quint64> expected;
-        for (int f = 1; f < fields.size(); ++f)
-            expected.push_back(fields[f].toULongLong());
-        QCOMPARE(primeFactors(numbers[i]), expected);
-    }
-}
-
 void TestDivisorSearch::hasDivisors_data()
 {
     QTest::addColumn<qint64>("firstMin");
@@ -310,6 +265,8 @@ void TestDivisorSearch::poolDrawsEveryQualifyingNumberAlike_data()
     QTest::newRow("divisors near the top root") << 1LL << 1000000LL << 990LL << 1000LL;
     QTest::newRow("large negative divisors, 0") << -5LL << 300000LL << -120000LL << -119900LL;
     QTest::newRow("near the root, few") << 1000LL << 1400LL << 31LL << 40LL;
+    QTest::newRow("divisors below every root, many pairs each")
+        << 10000LL << 20000LL << 90LL << 100LL;
     QTest::newRow("narrow, many divisors")
         << 1000000000000LL << 1000000000100LL << 2000LL << 100000LL;
 }

@@ -1,0 +1,23 @@
+#ifndef ARITHMO_FACTORING_H
+#define ARITHMO_FACTORING_H
+
+#include <cstdint>
+#include <vector>
+
+// Number theory on unsigned 64-bit integers: exact over the whole range, and fast enough to
+// factor any of them in well under a millisecond (Miller-Rabin with a base set proven for 64
+// bits, Pollard-Brent for the factors that trial division by small primes leaves).
+namespace Factoring
+{
+
+bool isPrime(std::uint64_t n);
+
+// Prime factors in ascending order, each as often as it divides n; none for 0 and 1.
+std::vector<std::uint64_t> primeFactors(std::uint64_t n);
+
+// Every divisor of n in ascending order, 1 and n included; none for 0.
+std::vector<std::uint64_t> divisors(std::uint64_t n);
+
+} // namespace Factoring
+
+#endif
