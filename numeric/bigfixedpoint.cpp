@@ -214,6 +214,7 @@ void drawBelow(mpz_ptr result, mpz_srcptr bound)
 
 void BigFixedPoint::seedRandom(unsigned long seed)
 {
+    RandomState& randomState = processRandomState();
     gmp_randseed_ui(randomState.state, seed);
     randomState.seeded = true;
 }
