@@ -10,7 +10,6 @@
 #include <boost/random/variate_generator.hpp>
 
 #include <QApplication>
-#include <QLocale>
 
 #include <algorithm>
 #include <utility>

@@ -93,7 +93,7 @@ void plain_integerQuestion(benchmark::State& state)
             const DivisorSearch::DivisorList divisors =
                 DivisorSearch::trialCandidates(first, r.lastMin, r.lastMax);
             if (!divisors.isEmpty())
-                second = divisors.at(quint64(ProcessRandom::next()) % divisors.size());
+                second = divisors.at(ProcessRandom::below(divisors.size()));
         } while (second == 0);
         QApplication::restoreOverrideCursor();
         benchmark::DoNotOptimize(QStringLiteral("%L1\n/%L2").arg(first).arg(second));
