@@ -51,15 +51,9 @@ DivisionModule::DivisionModule(MainWindow* mainWindow) : ModuleBase(mainWindow)
 
         // Each mode also reads the other's ranges, key by key as that mode would, so that
         // a bound left unchanged after switching modes is one the store already holds.
-        firstMinInt = settings.integer(QStringLiteral("firstmin"), 2);
-        firstMaxInt = settings.integer(QStringLiteral("firstmax"), 100);
-        lastMinInt = settings.integer(QStringLiteral("lastmin"), 2);
-        lastMaxInt = settings.integer(QStringLiteral("lastmax"), 100);
+        readIntegerRanges();
         if (integersOnly) {
-            firstMin = settings.number(QStringLiteral("firstmin"), 2);
-            firstMax = settings.number(QStringLiteral("firstmax"), 100);
-            lastMin = settings.number(QStringLiteral("lastmin"), 2);
-            lastMax = settings.number(QStringLiteral("lastmax"), 100);
+            readDecimalRanges();
             // A store edited by hand must not leave the generator without a question to find.
             if (firstMaxInt < firstMinInt || lastMaxInt < lastMinInt ||
                 !hasDivisors(firstMinInt, firstMaxInt, lastMinInt, lastMaxInt)) {
