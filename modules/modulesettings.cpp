@@ -157,6 +157,8 @@ bool SettingsUpdater::integer(const QString& key, qint64& current, qint64 value)
 
 void SettingsUpdater::store(const QString& key, const QVariant& value)
 {
-    QSettings().setValue(group + QLatin1Char('/') + key, value);
+    if (!settings)
+        settings.emplace();
+    settings->setValue(group + QLatin1Char('/') + key, value);
     anyChanged = true;
 }

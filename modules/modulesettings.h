@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <climits>
+#include <optional>
 
 // Reads one module's settings group. Anything the store holds that does not convert (the store
 // may have been edited by hand) gives the default instead, so a module always starts.
@@ -35,7 +36,8 @@ private:
 };
 
 // Adopts settings a module has been given and stores only those that changed, each under
-// "group/key" at once.
+// "group/key". They reach the file when the updater goes, all together; readers in this process
+// see them at once.
 class SettingsUpdater
 {
 public:
@@ -57,6 +59,8 @@ private:
 
     QString group;
     bool anyChanged = false;
+    // Opened at the first change: opening the store costs more than most changes.
+    std::optional<QSettings> settings;
 };
 
 #endif

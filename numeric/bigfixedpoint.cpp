@@ -172,7 +172,8 @@ qsizetype signLengthAt(const char16_t* text, qsizetype length, qsizetype at, con
     throw std::invalid_argument("mpz_set_str");
 }
 
-// GMP's default generator, seeded from the clock at the first draw.
+// GMP's default generator, seeded from the clock at the first draw; or, once a seed is given,
+// its linear congruential one (see seedRandom()).
 class RandomState
 {
 public:
@@ -214,7 +215,12 @@ void drawBelow(mpz_ptr result, mpz_srcptr bound)
 
 void BigFixedPoint::seedRandom(unsigned long seed)
 {
+    // Seeding the default generator (a Mersenne twister) costs a third of a millisecond, as GMP
+    // mangles the seed through a modular power of 20,000 bits, and fuzzers seed at every input.
+    // GMP's linear congruential one takes its seed as it is.
     RandomState& randomState = processRandomState();
+    gmp_randclear(randomState.state);
+    gmp_randinit_lc_2exp_size(randomState.state, 64);
     gmp_randseed_ui(randomState.state, seed);
     randomState.seeded = true;
 }

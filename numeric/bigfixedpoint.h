@@ -66,7 +66,8 @@ public:
     static QString typedGroupSeparator();
     static void setRoundingMode(RoundingMode mode);
     // Seeds the random state now, in place of the clock at the first draw; for runs that must
-    // repeat themselves (fuzzers replaying an input).
+    // repeat themselves (fuzzers replaying an input). From then on the numbers come from a
+    // generator that is cheap to seed, not from the program's own.
     static void seedRandom(unsigned long seed);
     static RoundingMode getRoundingMode();
 

@@ -301,6 +301,11 @@ bool answer(const QString& text)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // The window and the modules hold the last question, answer and feedback until the next
+    // input replaces them, so one input in five ends with more allocated than it started with.
+    // libFuzzer then runs it again and scans the whole heap for leaks, up to a thousand times,
+    // which took most of a short run. Leaks still show when the run ends.
+    FuzzSupport::addDefaultFlags(argc, argv, {"-detect_leaks=0"});
     FuzzSupport::startApplication(argc, argv, FuzzSupport::Store::Memory);
     harness = new Harness; // lives as long as the process, like the application object
     harness->window = new MainWindow;

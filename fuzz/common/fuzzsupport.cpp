@@ -8,7 +8,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace FuzzSupport
 {
@@ -158,7 +160,28 @@ QString fromUtf16(const QByteArray& bytes)
     return text;
 }
 
+void addDefaultFlags(int* argc, char*** argv, std::initializer_list<const char*> flags)
+{
+    // libFuzzer reads its flags after LLVMFuzzerInitialize, the last of a kind winning.
+    static std::vector<char*> arguments;
+    arguments.assign(*argv, *argv + *argc);
+    arguments.insert(arguments.begin() + std::min(*argc, 1), flags.size(), nullptr);
+    std::transform(flags.begin(), flags.end(), arguments.begin() + std::min(*argc, 1),
+                   [](const char* flag) { return const_cast<char*>(flag); });
+    arguments.push_back(nullptr);
+    *argc = int(arguments.size()) - 1;
+    *argv = arguments.data();
+}
+
 } // namespace FuzzSupport
+
+// Allocation and free stacks of two frames: unwinding and storing thirty for every allocation
+// took a quarter of the widget fuzzers' time. A report keeps the whole stack of the fault, and
+// ASAN_OPTIONS overrides this, as scripts/fuzz --replay does.
+extern "C" const char* __asan_default_options()
+{
+    return "malloc_context_size=2";
+}
 
 // Qt's font fallback keeps fontconfig patterns for good without a pointer LSan can see; the
 // frames below fontconfig are often lost, so the library as a whole is named.

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 // What the widget fuzzers share: one application object for the whole run, a settings store of
@@ -23,6 +24,10 @@ enum class Store { Memory, Folder };
 // the user's), the program's organization and application names, and no debug chatter. Call
 // once, from LLVMFuzzerInitialize; the application object lives until the process ends.
 void startApplication(int* argc, char*** argv, Store store);
+
+// Puts libFuzzer flags before those of the command line, which still override them. Call from
+// LLVMFuzzerInitialize.
+void addDefaultFlags(int* argc, char*** argv, std::initializer_list<const char*> flags);
 
 // Empties the settings store.
 void clearSettings();

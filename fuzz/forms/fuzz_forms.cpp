@@ -27,7 +27,7 @@
 #include "multiplicationmodule.h"
 #include "powersmodule.h"
 #include "processrandom.h"
-#include "questiondisplayform.h"
+#include "questiondisplay.h"
 #include "rootsmodule.h"
 #include "subtractionmodule.h"
 
@@ -45,6 +45,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -106,7 +107,7 @@ PracticeModule* makeModule(int kind, MainWindow* window)
 
 // Holds the main window's place between inputs. Each input then frees the module it built, and
 // allocates and frees as much as the one before, so libFuzzer looks for leaks only when there
-// may be one.
+// may be one. Its two frames are bare widgets: it is built for every input.
 class IdleModule : public PracticeModule
 {
 public:
@@ -118,8 +119,14 @@ public:
     QString getSolution() override { return QString(); }
 
 private:
+    class BareDisplay : public QuestionDisplay
+    {
+    public:
+        void setQuestion(QString text) override { question = std::move(text); }
+    };
+
     QWidget form;
-    QuestionDisplayForm display;
+    BareDisplay display;
 };
 
 struct Harness {

@@ -96,6 +96,7 @@ private slots:
     void randomStaysInRangeWithFinerPlaces();
     void randomIsUniform_data();
     void randomIsUniform();
+    void seededDrawsRepeat();
 };
 
 void TestBigFixedPoint::fromText_data()
@@ -737,6 +738,23 @@ void TestBigFixedPoint::randomIsUniform()
     for (int count : std::as_const(counts))
         chiSquare += (count - expected) * (count - expected) / expected;
     QVERIFY2(chiSquare < bound, qPrintable(QString::number(chiSquare)));
+}
+
+void TestBigFixedPoint::seededDrawsRepeat()
+{
+    // A seed given again restarts its sequence, whatever was drawn in between.
+    const auto draws = [](unsigned long seed) {
+        BigFixedPoint::seedRandom(seed);
+        QStringList drawn;
+        for (int i = 0; i < 20; ++i)
+            drawn << BigFixedPoint::random(num("0"), num("1000000000000000000000")).toString();
+        return drawn;
+    };
+    const QStringList first = draws(5);
+    const QStringList other = draws(9);
+    QVERIFY(other != first);
+    QCOMPARE(draws(5), first);
+    QCOMPARE(draws(9), other);
 }
 
 QTEST_GUILESS_MAIN(TestBigFixedPoint)
