@@ -50,6 +50,31 @@ void integerRoots(const BigFixedPoint& baseMin, const BigFixedPoint& baseMax, un
         low += BigFixedPoint(qint64(1));
 }
 
+// Whether degree n has such roots. As the degree grows the largest root only shrinks, while the
+// smallest stays, so the degrees that have roots run from the lowest one up to some degree.
+bool hasRootsOfDegree(const BigFixedPoint& baseMin, const BigFixedPoint& baseMax, int n)
+{
+    BigFixedPoint low;
+    BigFixedPoint high;
+    integerRoots(baseMin, baseMax, unsigned(n), low, high);
+    return low <= high;
+}
+
+// The largest degree from rootMin to rootMax that has roots; 0 when none has.
+int largestDegreeWithRoots(const BigFixedPoint& baseMin, const BigFixedPoint& baseMax, int rootMin,
+                           int rootMax)
+{
+    int good = std::max(rootMin, 1);
+    if (good > rootMax || !hasRootsOfDegree(baseMin, baseMax, good))
+        return 0;
+    int bad = rootMax + 1;
+    while (bad - good > 1) {
+        const int middle = good + (bad - good) / 2;
+        (hasRootsOfDegree(baseMin, baseMax, middle) ? good : bad) = middle;
+    }
+    return good;
+}
+
 } // namespace
 
 struct RootsModule::DegreeGenerator {
@@ -117,7 +142,8 @@ void RootsModule::resetGenRoot()
         qFatal("ASSERT: \"rootMax > 0\"");
     if (rootMin > rootMax)
         qFatal("ASSERT: \"min_arg <= max_arg\"");
-    integerRootsExist = !integersOnly || hasIntegerRoots(baseMin, baseMax, rootMin, rootMax);
+    largestDegree =
+        integersOnly ? largestDegreeWithRoots(baseMin, baseMax, rootMin, rootMax) : rootMax;
     genRoot.reset();
     genRoot = std::make_unique<DegreeGenerator>(rootMin, rootMax, ProcessRandom::engineSeed());
 }
@@ -125,14 +151,8 @@ void RootsModule::resetGenRoot()
 bool RootsModule::hasIntegerRoots(const BigFixedPoint& baseMin, const BigFixedPoint& baseMax,
                                   int rootMin, int rootMax)
 {
-    BigFixedPoint low;
-    BigFixedPoint high;
-    for (int n = std::max(rootMin, 1); n <= rootMax; ++n) {
-        integerRoots(baseMin, baseMax, unsigned(n), low, high);
-        if (low <= high)
-            return true;
-    }
-    return false;
+    const int lowest = std::max(rootMin, 1);
+    return lowest <= rootMax && hasRootsOfDegree(baseMin, baseMax, lowest);
 }
 
 QString RootsModule::newQuestion()
@@ -140,14 +160,15 @@ QString RootsModule::newQuestion()
     if (!genRoot)
         qFatal("ASSERT: \"genRoot != 0\"");
     if (integersOnly) {
-        if (!integerRootsExist)
+        if (largestDegree == 0)
             qFatal("ASSERT: \"hasIntegerRoots(baseMin, baseMax, rootMin, rootMax)\"");
-        BigFixedPoint low;
-        BigFixedPoint high;
+        // Degrees without roots are drawn again.
         do {
             rootDegree = genRoot->draw();
-            integerRoots(baseMin, baseMax, unsigned(rootDegree), low, high);
-        } while (high < low);
+        } while (rootDegree > largestDegree);
+        BigFixedPoint low;
+        BigFixedPoint high;
+        integerRoots(baseMin, baseMax, unsigned(rootDegree), low, high);
         const BigFixedPoint root = BigFixedPoint::random(low, high);
         base = root.pow(unsigned(rootDegree));
         result = root;

@@ -47,8 +47,9 @@ private:
     bool roundingMode = false;
     bool integersOnly = true;
     std::unique_ptr<DegreeGenerator> genRoot;
-    // Whether the integers-only draw can end; only unchecked settings make it false.
-    bool integerRootsExist = true;
+    // The largest degree that the draw keeps: for whole roots, the last that has any (0 when
+    // none has, which only unchecked settings allow).
+    int largestDegree = 0;
 };
 
 #endif

@@ -93,6 +93,10 @@ void TestRootsModule::integersOnlyQuestions_data()
     QTest::newRow("a degree without roots is drawn again")
         << QStringList{"2", "30", "2", "5"}
         << QStringList{"4|2", "9|2", "16|2", "25|2", "8|3", "27|3", "16|4"};
+    QTest::newRow("most degrees without roots")
+        << QStringList{"2", "10", "1", "1000"}
+        << QStringList{"10|1", "2|1", "3|1", "4|1", "4|2", "5|1",
+                       "6|1",  "7|1", "8|1", "8|3", "9|1", "9|2"};
     QTest::newRow("base 0") << QStringList{"0", "0", "2", "4"} << QStringList{"0|2", "0|3", "0|4"};
     QTest::newRow("fractional bounds")
         << QStringList{"2.5", "30.5", "2", "3"} << QStringList{"9|2", "16|2", "25|2", "27|3"};
