@@ -282,7 +282,8 @@ QString asTyped(QString text, bool plainDigits)
 }
 
 // Types `text` into the answer field and confirms it; returns whether it was judged right.
-bool answer(const QString& text)
+// `solution` is the module's for the question asked, which each answer asks again.
+bool answer(const QString& text, const QString& solution)
 {
     Harness& h = *harness;
     const int checksBefore = h.relay->checks;
@@ -291,8 +292,7 @@ bool answer(const QString& text)
     const bool asked = h.relay->checks != checksBefore;
     const QString shown = h.feedback->document()->toRawText();
     const bool right = asked && h.relay->lastVerdict;
-    if (shown != (right ? QStringLiteral("Correct!")
-                        : QStringLiteral("Wrong! ") + h.relay->target->getSolution()))
+    if (shown != (right ? QStringLiteral("Correct!") : QStringLiteral("Wrong! ") + solution))
         fail("the feedback does not follow the verdict", text + QStringLiteral(" -> ") + shown);
     return right;
 }
@@ -370,11 +370,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString result =
         asTyped(solution.mid(equals + 3), settings.kind == Division && settings.integersOnly);
     // Results longer than the field takes cannot be typed at all.
-    if (result.size() <= h.answerField->maxLength() && !answer(result))
+    if (result.size() <= h.answerField->maxLength() && !answer(result, solution))
         fail("the solution's own result was judged wrong",
              solution + QStringLiteral(" / ") + result);
 
-    answer(FuzzSupport::fromUtf8(typed));
-    answer(FuzzSupport::fromUtf16(typed));
+    answer(FuzzSupport::fromUtf8(typed), solution);
+    answer(FuzzSupport::fromUtf16(typed), solution);
     return 0;
 }
