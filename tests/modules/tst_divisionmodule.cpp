@@ -148,6 +148,7 @@ private slots:
     void tickingIntegersOnlyConvertsTheRanges();
     void settingsKeepTheirModesFormat();
     void switchingModesStoresWhatWasAdopted();
+    void wholeBoundsFollowTheAdoptedRounding();
     void integerRangesArePlainDigitsInAnyLocale();
     void unusableStoreFallsBackToDefaults_data();
     void unusableStoreFallsBackToDefaults();
@@ -727,6 +728,28 @@ void TestDivisionModule::switchingModesStoresWhatWasAdopted()
     }
     DivisionModule module(nullptr);
     QCOMPARE(fieldTexts(module), (QStringList{"22", "100", "2", "100"}));
+}
+
+void TestDivisionModule::wholeBoundsFollowTheAdoptedRounding()
+{
+    // A bound with places, typed once integers only is ticked, becomes whole by the rounding the
+    // form adopts, not by the mode in force before; a refused form leaves that mode alone.
+    DivisionModule module(nullptr);
+    QCOMPARE(BigFixedPoint::getRoundingMode(), BigFixedPoint::Truncate);
+    child<QComboBox>(module, "roundingComboBox")->setCurrentIndex(1);
+    child<QCheckBox>(module, "integerResultCheckBox")->setChecked(true);
+    field(module, "minNumberLineEdit")->setText(written("2.5"));
+    QVERIFY(module.applyConfig());
+    QCOMPARE(stored(QStringLiteral("firstmin")), QStringLiteral("3"));
+    QCOMPARE(BigFixedPoint::getRoundingMode(), BigFixedPoint::Round);
+
+    child<QComboBox>(module, "roundingComboBox")->setCurrentIndex(0);
+    field(module, "maxNumberLineEdit")->setText(QStringLiteral("1"));
+    ArithmoTest::SeenMessageBox seen;
+    ArithmoTest::acceptNextMessageBox(&seen);
+    QVERIFY(!module.applyConfig());
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(BigFixedPoint::getRoundingMode(), BigFixedPoint::Round);
 }
 
 void TestDivisionModule::integerRangesArePlainDigitsInAnyLocale()
