@@ -78,14 +78,12 @@ bool DivisionConfigFrame::applyConfig()
     if (integersOnly) {
         // A bound with places becomes whole by the rounding mode that the form adopts, not by
         // whichever mode the process had: otherwise the same form could give other bounds.
-        const BigFixedPoint::RoundingMode modeBefore = BigFixedPoint::getRoundingMode();
-        BigFixedPoint::setRoundingMode(roundingMode ? BigFixedPoint::Round
-                                                    : BigFixedPoint::Truncate);
-        const qint64 firstMin = numbers[0].toLongLong();
-        const qint64 firstMax = numbers[1].toLongLong();
-        const qint64 lastMin = numbers[2].toLongLong();
-        const qint64 lastMax = numbers[3].toLongLong();
-        BigFixedPoint::setRoundingMode(modeBefore);
+        const BigFixedPoint::RoundingMode mode =
+            roundingMode ? BigFixedPoint::Round : BigFixedPoint::Truncate;
+        const qint64 firstMin = numbers[0].toLongLong(mode);
+        const qint64 firstMax = numbers[1].toLongLong(mode);
+        const qint64 lastMin = numbers[2].toLongLong(mode);
+        const qint64 lastMax = numbers[3].toLongLong(mode);
         const bool found = DivisionModule::hasDivisors(firstMin, firstMax, lastMin, lastMax);
         if (firstMax < firstMin)
             return refuse(tr("Range Validation Error"),

@@ -531,11 +531,17 @@ bool BigFixedPoint::fitsLongLong() const
 
 qint64 BigFixedPoint::toLongLong() const
 {
+    return toLongLong(roundingMode);
+}
+
+qint64 BigFixedPoint::toLongLong(RoundingMode mode) const
+{
     if (fitsLongLong())
         return mpz_get_si(value.get_mpz_t());
-    BigFixedPoint integral(*this);
-    integral.setDecimalPlaces(0);
-    const mpz_srcptr raw = integral.value.get_mpz_t();
+    mpz_class integral = value;
+    if (decimalPlaces > 0)
+        dropDigits(integral.get_mpz_t(), static_cast<unsigned int>(decimalPlaces), mode);
+    const mpz_srcptr raw = integral.get_mpz_t();
     if (mpz_fits_slong_p(raw))
         return mpz_get_si(raw);
     return mpz_sgn(raw) < 0 ? std::numeric_limits<qint64>::min()

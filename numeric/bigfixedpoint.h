@@ -54,7 +54,9 @@ public:
     BigFixedPoint root(unsigned int degree) const;
 
     bool fitsLongLong() const;
+    // The whole number by the rounding mode, held to the 64-bit range.
     qint64 toLongLong() const;
+    qint64 toLongLong(RoundingMode mode) const;
 
     // Returns a copy of a if a > b, otherwise a copy of b (so b on a tie).
     static BigFixedPoint max(const BigFixedPoint& a, const BigFixedPoint& b);
