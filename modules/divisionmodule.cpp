@@ -144,8 +144,8 @@ QString DivisionModule::newIntegerQuestion()
     for (;;) {
         qint64 n = 0;
         if (!pool && misses == redrawMinimum)
-            pool = std::make_unique<DivisorSearch::FirstNumberPool>(firstMinInt, firstMaxInt,
-                                                                    lastMinInt, lastMaxInt);
+            pool = std::make_unique<DivisorSearch::FirstNumberPool>(
+                firstMinInt, firstMaxInt, lastMinInt, lastMaxInt, &poolMemory);
         if (!pool ||
             (!pool->isPrepared() && misses < std::min(redrawLimit, pool->preparationCost()))) {
             n = genFirst->draw();

@@ -69,6 +69,9 @@ private:
     qint64 secondInt = 0;
     qint64 resultInt = 0;
     std::unique_ptr<FirstNumberGenerator> genFirst;
+    // Kept across new generators, so that settings other than the ranges, or ranges set back,
+    // do not make the pool look at its range again. Outlives the pool.
+    DivisorSearch::PoolMemory poolMemory;
     // Set up once redrawing has proved too slow for the current ranges.
     std::unique_ptr<DivisorSearch::FirstNumberPool> pool;
 };

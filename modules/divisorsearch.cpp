@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -280,7 +281,7 @@ public:
     // Rough share of the walk done, for progress reports.
     double done() const
     {
-        const auto within = [this](std::pair<quint64, quint64> range) {
+        const auto within = [this](Span range) {
             if (range.first > range.second || cursor <= range.first)
                 return 0.0;
             return std::min(1.0, double(cursor - range.first) /
@@ -395,10 +396,15 @@ private:
     quint64 fixedLow = 1;
     quint64 negativeWindowLow = 1;
     int reach = 0;
-    // Empty ranges have first > second.
-    std::pair<quint64, quint64> fixed{1, 0};
-    std::pair<quint64, quint64> growing{1, 0};
-    std::pair<quint64, quint64> negative{1, 0};
+    // Empty ranges have first > second. Plain members, so that a walk copies as cheaply as it
+    // is built.
+    struct Span {
+        quint64 first;
+        quint64 second;
+    };
+    Span fixed{1, 0};
+    Span growing{1, 0};
+    Span negative{1, 0};
     Phase phase = Fixed;
     quint64 cursor = 1;
 };
@@ -701,19 +707,8 @@ bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, 
     }
 }
 
-struct FirstNumberPool::State {
-    State(const Rule& rule, qint64 firstMin, qint64 firstMax)
-        : rule(rule), firstMin(firstMin), firstMax(firstMax)
-    {
-    }
-
-    Rule rule;
-    qint64 firstMin;
-    qint64 firstMax;
-
-    bool prepared = false;
-    // Set when a stop request cut the preparation short: the next draw prepares again.
-    bool partial = false;
+// What looking at a range found.
+struct FirstNumberPool::Found {
     bool zero = false; // 0 is in the range and qualifies
 
     // Narrow ranges: the qualifying numbers themselves.
@@ -730,8 +725,45 @@ struct FirstNumberPool::State {
     std::vector<Checkpoint> checkpoints;
     quint64 spacing = 1; // blocks from one checkpoint to the next
     u128 total = 0;
+    // The walk at its start, copied for every pick rather than set up again.
+    std::optional<BlockWalk> walk;
+};
 
+struct PoolMemory::Entry {
+    Rule rule;
+    qint64 firstMin;
+    qint64 firstMax;
+    std::shared_ptr<const FirstNumberPool::Found> found;
+
+    bool holds(const Rule& r, qint64 min, qint64 max) const
+    {
+        return rule.lastMin == r.lastMin && rule.lastMax == r.lastMax && rule.reach == r.reach &&
+               firstMin == min && firstMax == max;
+    }
+};
+
+PoolMemory::PoolMemory() = default;
+PoolMemory::~PoolMemory() = default;
+
+struct FirstNumberPool::State {
+    State(const Rule& rule, qint64 firstMin, qint64 firstMax, PoolMemory* memory)
+        : rule(rule), firstMin(firstMin), firstMax(firstMax), memory(memory)
+    {
+    }
+
+    Rule rule;
+    qint64 firstMin;
+    qint64 firstMax;
+    PoolMemory* memory;
+
+    std::shared_ptr<const Found> found;
+    bool prepared = false;
+    // Set when a stop request cut the preparation short: the next draw prepares again.
+    bool partial = false;
+
+    // Takes what the memory holds for the range, or looks at it.
     void prepare(Monitor* monitor);
+    void look(Found& into, Monitor* monitor);
     // The product of the pair numbered `position` (below total); none when the pair brings in
     // no first number.
     std::optional<qint64> pick(u128 position) const;
@@ -743,31 +775,57 @@ constexpr std::size_t checkpointLimit = 1 << 16;
 constexpr qint64 membersLimit = 1 << 20;
 // Trying one first number costs about as much as walking this many blocks.
 constexpr quint64 memberCost = 64;
+// Ranges a memory keeps: the current ones and those before, at up to 8 MB each.
+constexpr std::size_t rangesRemembered = 2;
 } // namespace
 
 void FirstNumberPool::State::prepare(Monitor* monitor)
 {
     prepared = true;
     partial = false;
-    zero = firstMin <= 0 && firstMax >= 0 && rule.zeroQualifies();
-    members.clear();
-    checkpoints.clear();
-    spacing = 1;
-    total = 0;
+    if (memory) {
+        auto& entries = memory->entries;
+        const auto it = std::find_if(entries.begin(), entries.end(), [this](const auto& entry) {
+            return entry.holds(rule, firstMin, firstMax);
+        });
+        if (it != entries.end()) {
+            std::rotate(entries.begin(), it, it + 1);
+            found = entries.front().found;
+            return;
+        }
+    }
+    auto fresh = std::make_shared<Found>();
+    look(*fresh, monitor);
+    fresh->members.shrink_to_fit();
+    found = fresh;
+    if (memory && !partial) {
+        auto& entries = memory->entries;
+        entries.insert(entries.begin(), {rule, firstMin, firstMax, found});
+        if (entries.size() > rangesRemembered)
+            entries.pop_back();
+    }
+}
+
+void FirstNumberPool::State::look(Found& into, Monitor* monitor)
+{
+    into.zero = firstMin <= 0 && firstMax >= 0 && rule.zeroQualifies();
+    auto& members = into.members;
+    auto& checkpoints = into.checkpoints;
 
     const qint64 low = std::max<qint64>(firstMin, 1);
     if (low > firstMax) {
-        byMembers = true;
-        if (zero)
+        into.byMembers = true;
+        if (into.zero)
             members.push_back(0);
         return;
     }
     BlockWalk walk(rule, low, firstMax, true);
+    into.walk = walk;
     const quint64 width = quint64(firstMax) - quint64(low) + 1;
-    byMembers = width <= quint64(membersLimit) && width * memberCost <= walk.estimatedBlocks();
+    into.byMembers = width <= quint64(membersLimit) && width * memberCost <= walk.estimatedBlocks();
 
-    if (byMembers) {
-        if (zero)
+    if (into.byMembers) {
+        if (into.zero)
             members.push_back(0);
         for (qint64 n = low;; ++n) {
             if (monitor && (n - low) % 256 == 255 &&
@@ -787,19 +845,19 @@ void FirstNumberPool::State::prepare(Monitor* monitor)
         const BlockWalk::Position at = walk.position();
         if (!walk.next(block))
             return;
-        if (index % spacing == 0) {
-            checkpoints.push_back({at, total});
+        if (index % into.spacing == 0) {
+            checkpoints.push_back({at, into.total});
             if (checkpoints.size() > checkpointLimit) {
                 std::size_t kept = 0;
                 for (std::size_t k = 0; k < checkpoints.size(); k += 2)
                     checkpoints[kept++] = checkpoints[k];
                 checkpoints.resize(kept);
-                spacing *= 2;
+                into.spacing *= 2;
             }
         }
-        total += block.weight();
+        into.total += block.weight();
         if (monitor && index % monitorInterval == monitorInterval - 1 &&
-            monitor->stopRequested(walk.done()) && (total > 0 || zero)) {
+            monitor->stopRequested(walk.done()) && (into.total > 0 || into.zero)) {
             partial = true;
             return;
         }
@@ -808,11 +866,12 @@ void FirstNumberPool::State::prepare(Monitor* monitor)
 
 std::optional<qint64> FirstNumberPool::State::pick(u128 position) const
 {
+    const auto& checkpoints = found->checkpoints;
     const auto after = std::upper_bound(
         checkpoints.begin(), checkpoints.end(), position,
-        [](u128 value, const Checkpoint& checkpoint) { return value < checkpoint.before; });
-    const Checkpoint& from = *(after - 1);
-    BlockWalk walk(rule, std::max<qint64>(firstMin, 1), firstMax, true);
+        [](u128 value, const Found::Checkpoint& checkpoint) { return value < checkpoint.before; });
+    const Found::Checkpoint& from = *(after - 1);
+    BlockWalk walk = *found->walk;
     walk.seek(from.at);
     u128 before = from.before;
     Block block{};
@@ -827,8 +886,9 @@ std::optional<qint64> FirstNumberPool::State::pick(u128 position) const
     return qint64(m * k);
 }
 
-FirstNumberPool::FirstNumberPool(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax)
-    : state(std::make_unique<State>(Rule{lastMin, lastMax, 1}, firstMin, firstMax))
+FirstNumberPool::FirstNumberPool(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax,
+                                 PoolMemory* memory)
+    : state(std::make_unique<State>(Rule{lastMin, lastMax, 1}, firstMin, firstMax, memory))
 {
 }
 
@@ -843,12 +903,13 @@ qint64 FirstNumberPool::draw(boost::random::mt19937& engine, Monitor* monitor)
     if (settled)
         s.prepared = false;
 
-    if (s.byMembers) {
-        if (s.members.empty())
+    const Found& f = *s.found;
+    if (f.byMembers) {
+        if (f.members.empty())
             qFatal("ASSERT: \"a first number with divisors in range\"");
-        return s.members[std::size_t(uniformBelow(quint64(s.members.size()), engine))];
+        return f.members[std::size_t(uniformBelow(quint64(f.members.size()), engine))];
     }
-    const u128 all = s.total + (s.zero ? 1 : 0);
+    const u128 all = f.total + (f.zero ? 1 : 0);
     if (all == 0)
         qFatal("ASSERT: \"a first number with divisors in range\"");
     // Every qualifying number is reached once per divisor that counts for it; accepting it
@@ -856,7 +917,7 @@ qint64 FirstNumberPool::draw(boost::random::mt19937& engine, Monitor* monitor)
     // number is drawn again, which leaves the others equally likely.
     for (;;) {
         const u128 position = uniformBelow(all, engine);
-        if (position == s.total)
+        if (position == f.total)
             return 0;
         const std::optional<qint64> picked = s.pick(position);
         if (!picked)

@@ -69,13 +69,32 @@ DivisorList trialCandidates(qint64 n, qint64 lastMin, qint64 lastMax);
 // grow with the width of the first range.
 bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax);
 
+// What pools found on looking at their ranges, for the last two ranges looked at in full, so
+// that a pool built again for the same ranges (after other settings changed, or the ranges were
+// set back) does not look again. It changes no draw: such a pool still reports itself
+// unprepared, and takes what was found when it would look. It must outlive the pools given it.
+class PoolMemory
+{
+public:
+    PoolMemory();
+    ~PoolMemory();
+    PoolMemory(const PoolMemory&) = delete;
+    PoolMemory& operator=(const PoolMemory&) = delete;
+
+private:
+    friend class FirstNumberPool;
+    struct Entry;
+    std::vector<Entry> entries; // the most recent first
+};
+
 // Draws first numbers uniformly among those of a range whose candidate list is not empty:
 // what drawing and redrawing would give, for ranges where qualifying numbers are too rare to
 // be found by redrawing.
 class FirstNumberPool
 {
 public:
-    FirstNumberPool(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax);
+    FirstNumberPool(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax,
+                    PoolMemory* memory = nullptr);
     ~FirstNumberPool();
     FirstNumberPool(const FirstNumberPool&) = delete;
     FirstNumberPool& operator=(const FirstNumberPool&) = delete;
@@ -92,6 +111,8 @@ public:
     quint64 preparationCost() const;
 
 private:
+    friend class PoolMemory;
+    struct Found;
     struct State;
     std::unique_ptr<State> state;
 };

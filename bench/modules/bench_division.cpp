@@ -240,6 +240,25 @@ void ours_firstQuestion(benchmark::State& state)
 }
 BENCHMARK(ours_firstQuestion)->Apply(firstQuestionArguments);
 
+// The question after a setting other than the ranges changed, which gives the module a new
+// generator: the ranges looked at for the first question are not looked at again.
+void ours_questionAfterOtherSetting(benchmark::State& state)
+{
+    const CheckCase& c = firstQuestionCases[state.range(0)];
+    QSettings().clear();
+    DivisionModule module(nullptr);
+    module.setConfig(c.firstMin, c.firstMax, c.lastMin, c.lastMax, false, true, 0, false);
+    benchmark::DoNotOptimize(module.newQuestion());
+    bool largestFirst = false;
+    for (auto _ : state) {
+        largestFirst = !largestFirst;
+        module.setConfig(c.firstMin, c.firstMax, c.lastMin, c.lastMax, largestFirst, true, 0,
+                         false);
+        benchmark::DoNotOptimize(module.newQuestion());
+    }
+}
+BENCHMARK(ours_questionAfterOtherSetting)->Apply(firstQuestionArguments);
+
 // Decimal roots of degree 1000 to 100 places of 44-digit bases: the base scaled by 10^101000, so
 // the root is the bulk of the work.
 const char* const fortyFourNines = "99999999999999999999999999999999999999999999";

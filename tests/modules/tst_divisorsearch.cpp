@@ -75,6 +75,8 @@ private slots:
     void hasDivisorsAgreesWithExhaustiveSearch();
     void poolDrawsEveryQualifyingNumberAlike_data();
     void poolDrawsEveryQualifyingNumberAlike();
+    void rememberedRangesDrawAlikeWithoutLooking_data();
+    void rememberedRangesDrawAlikeWithoutLooking();
 };
 
 void TestDivisorSearch::candidateLists_data()
@@ -300,6 +302,87 @@ void TestDivisorSearch::poolDrawsEveryQualifyingNumberAlike()
         chiSquare < freedom + 6 * std::sqrt(2 * freedom) + 10,
         qPrintable(
             QStringLiteral("chi-square %1 for %2 numbers").arg(chiSquare).arg(qualifying.size())));
+}
+
+namespace
+{
+
+// Counts how often a search reports its progress, which it does only while it looks at a
+// range; asks to stop when told to.
+class CountingMonitor : public Monitor
+{
+public:
+    explicit CountingMonitor(bool stop = false) : stop(stop) {}
+    bool stopRequested(double) override
+    {
+        ++asked;
+        return stop;
+    }
+    int asked = 0;
+
+private:
+    bool stop;
+};
+
+Values drawsOf(FirstNumberPool& pool, Monitor* monitor)
+{
+    boost::random::mt19937 engine(11);
+    Values drawn;
+    for (int i = 0; i < 40; ++i)
+        drawn.push_back(pool.draw(engine, monitor));
+    return drawn;
+}
+
+} // namespace
+
+void TestDivisorSearch::rememberedRangesDrawAlikeWithoutLooking_data()
+{
+    QTest::addColumn<qint64>("firstMin");
+    QTest::addColumn<qint64>("firstMax");
+    QTest::addColumn<qint64>("lastMin");
+    QTest::addColumn<qint64>("lastMax");
+    // Walking the divisors takes too few steps here to report progress.
+    QTest::addColumn<bool>("reportsProgress");
+
+    QTest::newRow("numbers tried one by one")
+        << 1000000000000LL << 1000000002000LL << 2000LL << 1000000LL << true;
+    QTest::newRow("divisors walked") << 1LL << 10000000000LL << 10000LL << 100000LL << false;
+}
+
+void TestDivisorSearch::rememberedRangesDrawAlikeWithoutLooking()
+{
+    QFETCH(qint64, firstMin);
+    QFETCH(qint64, firstMax);
+    QFETCH(qint64, lastMin);
+    QFETCH(qint64, lastMax);
+    QFETCH(bool, reportsProgress);
+
+    PoolMemory memory;
+    // A search cut short is not remembered.
+    CountingMonitor stopping(true);
+    FirstNumberPool cut(firstMin, firstMax, lastMin, lastMax, &memory);
+    boost::random::mt19937 engine(1);
+    cut.draw(engine, &stopping);
+    QCOMPARE(stopping.asked > 0, reportsProgress);
+
+    CountingMonitor looking;
+    FirstNumberPool pool(firstMin, firstMax, lastMin, lastMax, &memory);
+    const Values drawn = drawsOf(pool, &looking);
+    QCOMPARE(looking.asked > 0, reportsProgress);
+
+    // Another second range is looked at; then the first comes back as it was found.
+    CountingMonitor other;
+    FirstNumberPool wider(firstMin, firstMax, lastMin, lastMax + 1, &memory);
+    drawsOf(wider, &other);
+    QCOMPARE(other.asked > 0, reportsProgress);
+
+    CountingMonitor again;
+    FirstNumberPool same(firstMin, firstMax, lastMin, lastMax, &memory);
+    QVERIFY(!same.isPrepared());
+    QCOMPARE(drawsOf(same, &again), drawn);
+    QCOMPARE(again.asked, 0);
+    FirstNumberPool unremembered(firstMin, firstMax, lastMin, lastMax);
+    QCOMPARE(drawsOf(unremembered, nullptr), drawn);
 }
 
 QTEST_APPLESS_MAIN(TestDivisorSearch)
