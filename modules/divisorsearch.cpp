@@ -88,6 +88,8 @@ struct Rule {
     qint64 lastMax;
     int reach;
 
+    bool operator==(const Rule&) const = default;
+
     // The positive divisors counted for n >= 1: positiveLow() to positiveHigh(n).
     qint64 positiveLow() const { return std::max<qint64>(lastMin, 1); }
     qint64 positiveHigh(qint64 n) const
@@ -737,8 +739,7 @@ struct PoolMemory::Entry {
 
     bool holds(const Rule& r, qint64 min, qint64 max) const
     {
-        return rule.lastMin == r.lastMin && rule.lastMax == r.lastMax && rule.reach == r.reach &&
-               firstMin == min && firstMax == max;
+        return rule == r && firstMin == min && firstMax == max;
     }
 };
 
@@ -820,7 +821,6 @@ void FirstNumberPool::State::look(Found& into, Monitor* monitor)
         return;
     }
     BlockWalk walk(rule, low, firstMax, true);
-    into.walk = walk;
     const quint64 width = quint64(firstMax) - quint64(low) + 1;
     into.byMembers = width <= quint64(membersLimit) && width * memberCost <= walk.estimatedBlocks();
 
@@ -840,6 +840,7 @@ void FirstNumberPool::State::look(Found& into, Monitor* monitor)
         }
     }
 
+    into.walk = walk;
     Block block;
     for (quint64 index = 0;; ++index) {
         const BlockWalk::Position at = walk.position();
