@@ -5,8 +5,26 @@
 #include <QMessageBox>
 
 #include <exception>
+#include <utility>
+
+namespace
+{
+
+void showWarningBox(QWidget* form, const QString& title, const QString& message)
+{
+    QMessageBox::warning(form, title, message, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+ModuleConfigFrame::WarningHandler warningHandler = showWarningBox;
+
+} // namespace
 
 ModuleConfigFrame::ModuleConfigFrame(QWidget* parent) : QFrame(parent) {}
+
+ModuleConfigFrame::WarningHandler ModuleConfigFrame::setWarningHandler(WarningHandler handler)
+{
+    return std::exchange(warningHandler, handler ? handler : showWarningBox);
+}
 
 std::optional<BigFixedPoint> ModuleConfigFrame::readNumber(const QLineEdit* field)
 {
@@ -50,6 +68,6 @@ std::optional<int> ModuleConfigFrame::readCount(const QLineEdit* field, int lowe
 
 bool ModuleConfigFrame::refuse(const QString& title, const QString& message)
 {
-    QMessageBox::warning(this, title, message, QMessageBox::Ok, QMessageBox::NoButton);
+    warningHandler(this, title, message);
     return false;
 }

@@ -20,6 +20,12 @@ class ModuleConfigFrame : public QFrame
 public:
     explicit ModuleConfigFrame(QWidget* parent = nullptr);
 
+    // Shows a refused form's warning to the user: by default a modal warning box over the form.
+    // Test seam for harnesses that refuse forms by the thousand, where building and showing a
+    // box for each would take most of the time. Returns the previous handler.
+    using WarningHandler = void (*)(QWidget* form, const QString& title, const QString& message);
+    static WarningHandler setWarningHandler(WarningHandler handler);
+
 protected:
     // The field's number, with the locale's group separators ignored; an empty field is 0.
     // Nothing for a text that is not a complete number, such as a lone negative sign, which

@@ -306,7 +306,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // libFuzzer then runs it again and scans the whole heap for leaks, up to a thousand times,
     // which took most of a short run. Leaks still show when the run ends.
     FuzzSupport::addDefaultFlags(argc, argv, {"-detect_leaks=0"});
-    FuzzSupport::startApplication(argc, argv, FuzzSupport::Store::Memory);
+    FuzzSupport::startApplication(argc, argv);
     harness = new Harness; // lives as long as the process, like the application object
     harness->window = new MainWindow;
     harness->relay = new RelayModule;

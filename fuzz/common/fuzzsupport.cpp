@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -37,17 +36,13 @@ const char* const localeNames[8] = {"en_US", "de_DE", "fr_FR", "sv_SE",
 
 } // namespace
 
-void startApplication(int* argc, char*** argv, Store store)
+void startApplication(int* argc, char*** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    // Nothing of Qt's reads the user's configuration either. Removed at a normal exit; tmpfs,
-    // where there is one, since QSettings syncs every write to disk.
-    static QTemporaryDir folder((QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                     ? QStringLiteral("/dev/shm")
-                                     : QDir::tempPath()) +
-                                QStringLiteral("/arithmo-fuzz-XXXXXX"));
+    // Nothing of Qt's reads the user's configuration either. Removed at a normal exit.
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/arithmo-fuzz-XXXXXX"));
     if (!folder.isValid())
         qFatal("cannot create a temporary settings folder");
     qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
@@ -60,23 +55,20 @@ void startApplication(int* argc, char*** argv, Store store)
     QCoreApplication::setOrganizationName(QStringLiteral("tallyhouse"));
     QCoreApplication::setApplicationName(QStringLiteral("Arithmo"));
 
-    // In memory: on a read-only resource path QSettings keeps the changes it cannot write, shared
-    // by every QSettings object for as long as one of them is alive.
-    const QString path =
-        store == Store::Memory ? QStringLiteral(":/arithmo-fuzz-settings") : folder.path();
+    // On a read-only resource path QSettings keeps the changes it cannot write, shared by every
+    // QSettings object for as long as one of them is alive.
+    const QString path = QStringLiteral(":/arithmo-fuzz-settings");
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, path);
     }
-    if (store == Store::Memory) {
-        static const QSettings* const keeper = new QSettings; // the store lives as long as this
-        Q_UNUSED(keeper);
-        const QString probe = QStringLiteral("fuzz/probe");
-        QSettings().setValue(probe, 1);
-        if (QSettings().value(probe).toInt() != 1)
-            qFatal("the in-memory settings store does not keep what it is given");
-        QSettings().remove(probe);
-    }
+    static const QSettings* const keeper = new QSettings; // the store lives as long as this
+    Q_UNUSED(keeper);
+    const QString probe = QStringLiteral("fuzz/probe");
+    QSettings().setValue(probe, 1);
+    if (QSettings().value(probe).toInt() != 1)
+        qFatal("the in-memory settings store does not keep what it is given");
+    QSettings().remove(probe);
 }
 
 void clearSettings()

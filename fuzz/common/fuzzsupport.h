@@ -15,15 +15,15 @@
 namespace FuzzSupport
 {
 
-// Where the run keeps its settings: in memory only, for fuzzers that write settings on every
-// input and never read them back (each changed setting is otherwise a locked file write and a
-// sync); or in files in a temporary folder, which is what the program itself reads back.
-enum class Store { Memory, Folder };
-
 // Offscreen platform (unless another is set), an empty settings store of the run's own (never
-// the user's), the program's organization and application names, and no debug chatter. Call
-// once, from LLVMFuzzerInitialize; the application object lives until the process ends.
-void startApplication(int* argc, char*** argv, Store store);
+// the user's) kept in memory, the program's organization and application names, and no debug
+// chatter. Call once, from LLVMFuzzerInitialize; the application object lives until the process
+// ends.
+//
+// A store in files would cost a locked file write and a sync for every changed setting, and
+// would read back no differently: within one process QSettings hands back the values it was
+// given, as it was given them, whether or not it has written them to a file since.
+void startApplication(int* argc, char*** argv);
 
 // Puts libFuzzer flags before those of the command line, which still override them. Call from
 // LLVMFuzzerInitialize.

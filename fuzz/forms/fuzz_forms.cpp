@@ -2,8 +2,8 @@
 // main window and, on the "Settings" tab, edits its form the ways a user and the program can:
 // texts set outright, typed through the fields' validators as inserts and key presses, editing
 // keys, check boxes and combo boxes; "apply" leaves for the "Main" tab, whose change runs the
-// form's check and, when it passes, the module's settings and a new question. Warning boxes are
-// closed as soon as they run their event loop, and counted.
+// form's check and, when it passes, the module's settings and a new question. Warnings are
+// counted instead of shown.
 //
 // Nothing may crash, hang or throw. A refused form shows exactly one warning, titled "Range
 // Validation Error", and keeps the settings tab; an accepted one shows none and leaves it. What
@@ -24,6 +24,7 @@
 #include "divisionmodule.h"
 #include "fuzzsupport.h"
 #include "mainwindow.h"
+#include "moduleconfigframe.h"
 #include "multiplicationmodule.h"
 #include "powersmodule.h"
 #include "processrandom.h"
@@ -37,7 +38,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSettings>
 #include <QTabWidget>
 
@@ -56,34 +56,21 @@ namespace
     std::abort();
 }
 
-// Closes every message box once its event loop runs, as a user pressing its button would, and
-// keeps the count and the last one's texts. The box is never put on screen.
-class WarningCloser : public QObject
-{
-public:
-    int count = 0;
-    QString title;
-    QString text;
+// Stands in for the warning box of a refused form: counts the warnings and keeps the last one's
+// texts. The box would run an event loop until its button was pressed; one pass of the loop
+// takes its place, so that what the form left posted is handled where it would have been.
+// Building, laying out and showing a box for each refused form took a quarter of the run.
+struct Warnings {
+    static inline int count = 0;
+    static inline QString title;
+    static inline QString text;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    static void record(QWidget*, const QString& warningTitle, const QString& message)
     {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (!box)
-            return false;
-        if (event->type() == QEvent::Polish) {
-            box->setAttribute(Qt::WA_DontShowOnScreen);
-            // Taken before the box lays itself out, and then taken away: laying out and
-            // shaping a text that is never shown would cost the run more than all else.
-            title = box->windowTitle();
-            text = box->text();
-            box->setText(QString());
-        } else if (event->type() == QEvent::Show) {
-            ++count;
-            QMetaObject::invokeMethod(
-                box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
-        }
-        return false;
+        ++count;
+        title = warningTitle;
+        text = message;
+        QCoreApplication::processEvents();
     }
 };
 
@@ -132,7 +119,6 @@ private:
 struct Harness {
     MainWindow* window = nullptr;
     QTabWidget* tabs = nullptr;
-    WarningCloser closer;
 };
 
 Harness* harness = nullptr;
@@ -197,19 +183,19 @@ void editingKey(QLineEdit* field, std::uint8_t which)
 bool apply()
 {
     Harness& h = *harness;
-    const int warningsBefore = h.closer.count;
+    const int warningsBefore = Warnings::count;
     h.tabs->setCurrentIndex(0);
-    const int warnings = h.closer.count - warningsBefore;
+    const int warnings = Warnings::count - warningsBefore;
     const bool kept = h.tabs->currentIndex() == 1;
     if (warnings > 1)
-        fail("more than one warning for one attempt", h.closer.text);
+        fail("more than one warning for one attempt", Warnings::text);
     if (kept != (warnings == 1))
         fail(kept ? "the settings tab was kept without a warning"
                   : "the settings tab was left despite a warning",
-             h.closer.text);
+             Warnings::text);
     if (warnings == 1 &&
-        (h.closer.title != QStringLiteral("Range Validation Error") || h.closer.text.isEmpty()))
-        fail("a warning that is not a range validation error", h.closer.title);
+        (Warnings::title != QStringLiteral("Range Validation Error") || Warnings::text.isEmpty()))
+        fail("a warning that is not a range validation error", Warnings::title);
     if (!kept)
         h.tabs->setCurrentIndex(1);
     return !kept;
@@ -237,9 +223,9 @@ QString describe(const QMap<QString, QVariant>& values)
 void applyUnchanged(PracticeModule& module, const char* refused, const char* changed,
                     const QString& stored)
 {
-    const int warningsBefore = harness->closer.count;
-    if (!module.applyConfig() || harness->closer.count != warningsBefore)
-        fail(refused, stored + QStringLiteral(" / ") + harness->closer.text);
+    const int warningsBefore = Warnings::count;
+    if (!module.applyConfig() || Warnings::count != warningsBefore)
+        fail(refused, stored + QStringLiteral(" / ") + Warnings::text);
     const QMap<QString, QVariant> written = storedSettings();
     if (!written.isEmpty())
         fail(changed, stored + QStringLiteral(" / written: ") + describe(written));
@@ -272,9 +258,9 @@ void checkStoredSettingsReadBack(int kind, const Form& accepted)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    FuzzSupport::startApplication(argc, argv, FuzzSupport::Store::Folder);
+    FuzzSupport::startApplication(argc, argv);
     harness = new Harness; // lives as long as the process, like the application object
-    qApp->installEventFilter(&harness->closer);
+    ModuleConfigFrame::setWarningHandler(Warnings::record);
     harness->window = new MainWindow;
     harness->window->moduleChange(new IdleModule);
     harness->tabs = harness->window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
