@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -736,6 +737,7 @@ struct PoolMemory::Entry {
     qint64 firstMin;
     qint64 firstMax;
     std::shared_ptr<const FirstNumberPool::Found> found;
+    std::size_t bytes;
 
     bool holds(const Rule& r, qint64 min, qint64 max) const
     {
@@ -776,9 +778,14 @@ constexpr std::size_t checkpointLimit = 1 << 16;
 constexpr qint64 membersLimit = 1 << 20;
 // Trying one first number costs about as much as walking this many blocks.
 constexpr quint64 memberCost = 64;
-// Ranges a memory keeps: the current ones and those before, at up to 8 MB each.
-constexpr std::size_t rangesRemembered = 2;
+// The current ranges and those before, at up to 8 MB each.
+PoolMemory::Limits memoryLimits{2, std::numeric_limits<std::size_t>::max()};
 } // namespace
+
+PoolMemory::Limits PoolMemory::setLimits(Limits limits)
+{
+    return std::exchange(memoryLimits, limits);
+}
 
 void FirstNumberPool::State::prepare(Monitor* monitor)
 {
@@ -801,9 +808,17 @@ void FirstNumberPool::State::prepare(Monitor* monitor)
     found = fresh;
     if (memory && !partial) {
         auto& entries = memory->entries;
-        entries.insert(entries.begin(), {rule, firstMin, firstMax, found});
-        if (entries.size() > rangesRemembered)
-            entries.pop_back();
+        const std::size_t bytes = sizeof(Found) + fresh->members.capacity() * sizeof(qint64) +
+                                  fresh->checkpoints.capacity() * sizeof(Found::Checkpoint);
+        entries.insert(entries.begin(), {rule, firstMin, firstMax, found, bytes});
+        std::size_t kept = 1;
+        std::size_t keptBytes = bytes;
+        while (kept < entries.size() && kept < memoryLimits.ranges &&
+               keptBytes + entries[kept].bytes <= memoryLimits.bytes) {
+            keptBytes += entries[kept].bytes;
+            ++kept;
+        }
+        entries.erase(entries.begin() + std::ptrdiff_t(kept), entries.end());
     }
 }
 

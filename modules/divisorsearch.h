@@ -5,6 +5,7 @@
 
 #include <boost/random/mersenne_twister.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -80,6 +81,16 @@ public:
     ~PoolMemory();
     PoolMemory(const PoolMemory&) = delete;
     PoolMemory& operator=(const PoolMemory&) = delete;
+
+    // What every memory keeps: the most recent ranges, at most `ranges` of them and `bytes` in
+    // all, though always the latest. By default the last two, at up to 8 MB each. Harness seam:
+    // a fuzzer that comes back to thousands of ranges keeps more of them. Returns the previous
+    // limits; memories shrink to new limits when they next remember a range.
+    struct Limits {
+        std::size_t ranges;
+        std::size_t bytes;
+    };
+    static Limits setLimits(Limits limits);
 
 private:
     friend class FirstNumberPool;

@@ -19,6 +19,7 @@
 
 #include "additionmodule.h"
 #include "divisionmodule.h"
+#include "divisorsearch.h"
 #include "fuzzsupport.h"
 #include "mainwindow.h"
 #include "multiplicationmodule.h"
@@ -318,6 +319,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // The field still holds and hands on every character; it just does not shape them for the
     // screen, which for random text means a font fallback search per input and is Qt's business.
     harness->answerField->setEchoMode(QLineEdit::NoEcho);
+
+    // Whole-number division looks at the first range for the numbers that have divisors in the
+    // second, which may take a tenth of a second. The program remembers the last two ranges;
+    // inputs that mutate others bring back ranges looked at thousands of inputs before, and
+    // looking at them again took a fifth of the run. Draws are the same either way.
+    DivisorSearch::PoolMemory::setLimits({4096, std::size_t(256) << 20});
 
     // Without a window of their own, changed settings do not ask for a question by themselves.
     harness->modules[Addition] = std::make_unique<AdditionModule>(nullptr);

@@ -1,5 +1,6 @@
 #include "divisorsearch.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <boost/random/mersenne_twister.hpp>
@@ -77,6 +78,8 @@ private slots:
     void poolDrawsEveryQualifyingNumberAlike();
     void rememberedRangesDrawAlikeWithoutLooking_data();
     void rememberedRangesDrawAlikeWithoutLooking();
+    void memoryKeepsWhatItsLimitsAllow_data();
+    void memoryKeepsWhatItsLimitsAllow();
 };
 
 void TestDivisorSearch::candidateLists_data()
@@ -383,6 +386,42 @@ void TestDivisorSearch::rememberedRangesDrawAlikeWithoutLooking()
     QCOMPARE(again.asked, 0);
     FirstNumberPool unremembered(firstMin, firstMax, lastMin, lastMax);
     QCOMPARE(drawsOf(unremembered, nullptr), drawn);
+}
+
+void TestDivisorSearch::memoryKeepsWhatItsLimitsAllow_data()
+{
+    QTest::addColumn<int>("ranges");
+    QTest::addColumn<quint64>("bytes");
+    // Whether the first of four ranges looked at is still remembered.
+    QTest::addColumn<bool>("kept");
+
+    const quint64 unlimited = std::numeric_limits<std::size_t>::max();
+    QTest::newRow("the last two") << 2 << unlimited << false;
+    QTest::newRow("the last four") << 4 << unlimited << true;
+    QTest::newRow("the last four within too few bytes for two") << 4 << quint64(1) << false;
+}
+
+void TestDivisorSearch::memoryKeepsWhatItsLimitsAllow()
+{
+    QFETCH(int, ranges);
+    QFETCH(quint64, bytes);
+    QFETCH(bool, kept);
+
+    const PoolMemory::Limits previous = PoolMemory::setLimits({std::size_t(ranges), bytes});
+    const auto restore = qScopeGuard([previous] { PoolMemory::setLimits(previous); });
+    PoolMemory memory;
+    // Ranges whose numbers are tried one by one, which reports progress.
+    const auto look = [&memory](qint64 lastMax) {
+        CountingMonitor monitor;
+        FirstNumberPool pool(1000000000000LL, 1000000002000LL, 2000, lastMax, &memory);
+        drawsOf(pool, &monitor);
+        return monitor.asked > 0;
+    };
+    for (qint64 lastMax = 1000000; lastMax < 1000004; ++lastMax)
+        QVERIFY(look(lastMax));
+    QCOMPARE(!look(1000000), kept);
+    // The latest is kept whatever its size.
+    QVERIFY(!look(1000000));
 }
 
 QTEST_APPLESS_MAIN(TestDivisorSearch)
