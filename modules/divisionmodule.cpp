@@ -149,6 +149,12 @@ QString DivisionModule::newIntegerQuestion()
         if (!pool ||
             (!pool->isPrepared() && misses < std::min(redrawLimit, pool->preparationCost()))) {
             n = genFirst->draw();
+            // Where qualifying numbers are rare, most draws miss; a remembered range tells
+            // them without factoring each.
+            if (pool && pool->rememberedQualifies(n) == false) {
+                ++misses;
+                continue;
+            }
         } else {
             // Redrawing would find a qualifying number too rarely: draw among them instead,
             // which gives each the same chance redrawing would.

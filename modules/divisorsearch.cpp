@@ -352,8 +352,14 @@ private:
 
     // Widens an exact block to a run of divisors from its first one up to at most
     // `lastDivisor`, doubling the run for as long as the cofactors that enclose the run's pairs
-    // stay within twice those of its last divisor, which has the fewest. The window starts at
+    // stay within twice the fewest pairs a divisor of the run has. The window starts at
     // windowLow, or where the root bound reaches the divisor when that is 0.
+    //
+    // Every divisor of the run has at least (high - lastStart + 1) / last pairs, rounded down:
+    // the last divisor's window over the last divisor. The last one itself may have one more,
+    // when its multiples fall well; counting that one for the whole run let a run of a million
+    // divisors without a pair but the last enclose a million pairs for one first number, and
+    // a draw try a million times.
     void widen(Block& block, quint64 lastDivisor, quint64 windowLow) const
     {
         const auto startOf = [&](quint64 m) { return windowLow ? windowLow : growingStart(m); };
@@ -363,7 +369,7 @@ private:
             const quint64 last =
                 length - 1 >= lastDivisor - first ? lastDivisor : first + length - 1;
             const quint64 lastStart = startOf(last);
-            const quint64 lastPairs = lastStart <= high ? high / last - (lastStart - 1) / last : 0;
+            const quint64 lastPairs = lastStart <= high ? (high - lastStart + 1) / last : 0;
             const quint64 kLow = (start - 1) / last;
             const quint64 enclosing = high / first - kLow;
             if (enclosing > 2 * lastPairs)
@@ -764,6 +770,11 @@ struct FirstNumberPool::State {
     // Set when a stop request cut the preparation short: the next draw prepares again.
     bool partial = false;
 
+    // What the memory found for the range, looked up once; the memory keeps no promise to hold
+    // it, so it is kept here.
+    mutable std::optional<std::shared_ptr<const Found>> remembered;
+
+    const std::shared_ptr<const Found>& rememberedFound() const;
     // Takes what the memory holds for the range, or looks at it.
     void prepare(Monitor* monitor);
     void look(Found& into, Monitor* monitor);
@@ -785,6 +796,22 @@ PoolMemory::Limits memoryLimits{2, std::numeric_limits<std::size_t>::max()};
 PoolMemory::Limits PoolMemory::setLimits(Limits limits)
 {
     return std::exchange(memoryLimits, limits);
+}
+
+const std::shared_ptr<const FirstNumberPool::Found>& FirstNumberPool::State::rememberedFound() const
+{
+    if (!remembered) {
+        remembered.emplace();
+        if (memory) {
+            const auto& entries = memory->entries;
+            const auto it = std::find_if(entries.begin(), entries.end(), [this](const auto& entry) {
+                return entry.holds(rule, firstMin, firstMax);
+            });
+            if (it != entries.end())
+                *remembered = it->found;
+        }
+    }
+    return *remembered;
 }
 
 void FirstNumberPool::State::prepare(Monitor* monitor)
@@ -948,6 +975,14 @@ qint64 FirstNumberPool::draw(boost::random::mt19937& engine, Monitor* monitor)
 bool FirstNumberPool::isPrepared() const
 {
     return state->prepared && !state->partial;
+}
+
+std::optional<bool> FirstNumberPool::rememberedQualifies(qint64 n) const
+{
+    const std::shared_ptr<const Found>& found = state->rememberedFound();
+    if (!found || !found->byMembers)
+        return std::nullopt;
+    return std::binary_search(found->members.begin(), found->members.end(), n);
 }
 
 quint64 FirstNumberPool::preparationCost() const

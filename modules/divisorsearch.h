@@ -117,6 +117,10 @@ public:
 
     // Whether the range has been looked at, so that draws cost little.
     bool isPrepared() const;
+    // Whether n, from the first range, has a candidate, when the memory knows it without
+    // factoring: for a range it remembers with its qualifying numbers listed. Nothing otherwise.
+    // It prepares nothing, so draws go on as they would.
+    std::optional<bool> rememberedQualifies(qint64 n) const;
     // Roughly what looking at the range costs, counted in candidate searches of one first
     // number: drawing from the pool pays off once redrawing has missed about this often.
     quint64 preparationCost() const;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
 
@@ -141,6 +142,7 @@ private slots:
     void cancelEndsALongSearch();
     void windowsPaintBeforeTheDialogShows();
     void fixedSeedsRepeatARun();
+    void rememberedRangesAskAsAFreshModule();
     void formRefusesBadRanges_data();
     void formRefusesBadRanges();
     void formRefusesPlacesAbove100();
@@ -557,6 +559,34 @@ void TestDivisionModule::fixedSeedsRepeatARun()
     const QStringList again = run();
     ProcessRandom::fixEngineSeeds(std::nullopt);
     QCOMPARE(again, first);
+}
+
+void TestDivisionModule::rememberedRangesAskAsAFreshModule()
+{
+    // Two first numbers of these 252 have a divisor in the second range, so that draws mostly
+    // miss, and now and then the module draws among the two instead. Coming back to the
+    // ranges, it knows the misses without searching, and must still ask what a module new to
+    // them asks.
+    const auto questions = [](DivisionModule& module) {
+        setIntegerRanges(module, 999999999010198537LL, 999999999010198788LL, -992351802LL,
+                         -991351802LL);
+        ProcessRandom::fixEngineSeeds(5);
+        module.resetGenFirst();
+        ProcessRandom::seed(5);
+        QStringList asked;
+        for (int i = 0; i < 12; ++i)
+            asked << module.newQuestion();
+        return asked;
+    };
+    const auto restore = qScopeGuard([] { ProcessRandom::fixEngineSeeds(std::nullopt); });
+    DivisionModule fresh(nullptr);
+    const QStringList expected = questions(fresh);
+
+    DivisionModule returning(nullptr);
+    questions(returning);
+    setIntegerRanges(returning, 2, 100, 2, 10);
+    returning.newQuestion();
+    QCOMPARE(questions(returning), expected);
 }
 
 void TestDivisionModule::formRefusesBadRanges_data()

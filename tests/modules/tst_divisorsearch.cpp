@@ -80,6 +80,9 @@ private slots:
     void rememberedRangesDrawAlikeWithoutLooking();
     void memoryKeepsWhatItsLimitsAllow_data();
     void memoryKeepsWhatItsLimitsAllow();
+    void rememberedMembersTellWhichNumbersQualify_data();
+    void rememberedMembersTellWhichNumbersQualify();
+    void drawsUseFewRandomNumbersWhereFewNumbersQualify();
 };
 
 void TestDivisorSearch::candidateLists_data()
@@ -422,6 +425,67 @@ void TestDivisorSearch::memoryKeepsWhatItsLimitsAllow()
     QCOMPARE(!look(1000000), kept);
     // The latest is kept whatever its size.
     QVERIFY(!look(1000000));
+}
+
+void TestDivisorSearch::rememberedMembersTellWhichNumbersQualify_data()
+{
+    QTest::addColumn<qint64>("firstMin");
+    QTest::addColumn<qint64>("firstMax");
+    QTest::addColumn<qint64>("lastMin");
+    QTest::addColumn<qint64>("lastMax");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("numbers tried one by one")
+        << 1000000000000LL << 1000000002000LL << 2000LL << 1000000LL << true;
+    QTest::newRow("negative divisors")
+        << 1000000000000LL << 1000000002000LL << -1000000LL << -2000LL << true;
+    QTest::newRow("zero and below") << -3000LL << 0LL << -5LL << 5LL << true;
+    // Without the qualifying numbers listed, only factoring tells.
+    QTest::newRow("divisors walked") << 1LL << 10000000000LL << 10000LL << 100000LL << false;
+}
+
+void TestDivisorSearch::rememberedMembersTellWhichNumbersQualify()
+{
+    QFETCH(qint64, firstMin);
+    QFETCH(qint64, firstMax);
+    QFETCH(qint64, lastMin);
+    QFETCH(qint64, lastMax);
+    QFETCH(bool, told);
+
+    PoolMemory memory;
+    FirstNumberPool unseen(firstMin, firstMax, lastMin, lastMax, &memory);
+    QCOMPARE(unseen.rememberedQualifies(firstMin), std::nullopt);
+    drawsOf(unseen, nullptr);
+
+    FirstNumberPool pool(firstMin, firstMax, lastMin, lastMax, &memory);
+    const qint64 last = std::min(firstMax, firstMin + 3000);
+    for (qint64 n = firstMin; n <= last; ++n) {
+        const std::optional<bool> qualifies = pool.rememberedQualifies(n);
+        QCOMPARE(qualifies.has_value(), told);
+        if (qualifies && *qualifies == findCandidates(n, lastMin, lastMax).isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 is told wrongly").arg(n)));
+    }
+    QVERIFY(!pool.isPrepared());
+}
+
+void TestDivisorSearch::drawsUseFewRandomNumbersWhereFewNumbersQualify()
+{
+    // Of the million negative divisors, only the largest, -m, brings in a first number: m itself.
+    // A draw lands on pairs that bring in none about as often as on those that do, so it takes
+    // a few tries, not a million.
+    const qint64 m = 999999999959163721LL;
+    FirstNumberPool pool(m, 999999999999998757LL, -m, -m + 1000000, nullptr);
+    boost::random::mt19937 engine(3);
+    for (int i = 0; i < 20; ++i) {
+        boost::random::mt19937 before = engine;
+        QCOMPARE(pool.draw(engine, nullptr), m);
+        int used = 0;
+        while (before != engine && used <= 200) {
+            before();
+            ++used;
+        }
+        QVERIFY2(used <= 200, "a draw took more than 200 random numbers");
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDivisorSearch)
