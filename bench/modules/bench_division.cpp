@@ -212,6 +212,9 @@ const CheckCase firstQuestionCases[] = {
     {10000000000000LL, 1000000000000000000LL, -1000000000, -950000000},
     {10000000000000LL, 1000000000000000000LL, -1000000000000LL, -999000000000LL},
     {9000000000000000000LL, 9200000000000000000LL, 2994000000LL, 3000000000LL},
+    // One first number, the largest magnitude of the second range, divides itself; no other
+    // of the billion divisors brings one in.
+    {999999999959163721LL, 999999999999998757LL, -999999999959163721LL, -999999998959163721LL},
 };
 
 void firstQuestionArguments(benchmark::internal::Benchmark* benchmark)
