@@ -758,6 +758,10 @@ struct FirstNumberPool::State {
     State(const Rule& rule, qint64 firstMin, qint64 firstMax, PoolMemory* memory)
         : rule(rule), firstMin(firstMin), firstMax(firstMax), memory(memory)
     {
+        if (memory) {
+            if (const auto entry = rememberedEntry(); entry != memory->entries.end())
+                remembered = entry->found;
+        }
     }
 
     Rule rule;
@@ -770,11 +774,12 @@ struct FirstNumberPool::State {
     // Set when a stop request cut the preparation short: the next draw prepares again.
     bool partial = false;
 
-    // What the memory found for the range, looked up once; the memory keeps no promise to hold
-    // it, so it is kept here.
-    mutable std::optional<std::shared_ptr<const Found>> remembered;
+    // What the memory held for the range when the pool was built; the memory keeps no promise
+    // to hold it, so it is kept here.
+    std::shared_ptr<const Found> remembered;
 
-    const std::shared_ptr<const Found>& rememberedFound() const;
+    // The memory's entry for the range, or the end of its entries. Needs a memory.
+    std::vector<PoolMemory::Entry>::iterator rememberedEntry() const;
     // Takes what the memory holds for the range, or looks at it.
     void prepare(Monitor* monitor);
     void look(Found& into, Monitor* monitor);
@@ -798,20 +803,12 @@ PoolMemory::Limits PoolMemory::setLimits(Limits limits)
     return std::exchange(memoryLimits, limits);
 }
 
-const std::shared_ptr<const FirstNumberPool::Found>& FirstNumberPool::State::rememberedFound() const
+std::vector<PoolMemory::Entry>::iterator FirstNumberPool::State::rememberedEntry() const
 {
-    if (!remembered) {
-        remembered.emplace();
-        if (memory) {
-            const auto& entries = memory->entries;
-            const auto it = std::find_if(entries.begin(), entries.end(), [this](const auto& entry) {
-                return entry.holds(rule, firstMin, firstMax);
-            });
-            if (it != entries.end())
-                *remembered = it->found;
-        }
-    }
-    return *remembered;
+    auto& entries = memory->entries;
+    return std::find_if(entries.begin(), entries.end(), [this](const auto& entry) {
+        return entry.holds(rule, firstMin, firstMax);
+    });
 }
 
 void FirstNumberPool::State::prepare(Monitor* monitor)
@@ -820,11 +817,8 @@ void FirstNumberPool::State::prepare(Monitor* monitor)
     partial = false;
     if (memory) {
         auto& entries = memory->entries;
-        const auto it = std::find_if(entries.begin(), entries.end(), [this](const auto& entry) {
-            return entry.holds(rule, firstMin, firstMax);
-        });
-        if (it != entries.end()) {
-            std::rotate(entries.begin(), it, it + 1);
+        if (const auto entry = rememberedEntry(); entry != entries.end()) {
+            std::rotate(entries.begin(), entry, entry + 1);
             found = entries.front().found;
             return;
         }
@@ -979,7 +973,7 @@ bool FirstNumberPool::isPrepared() const
 
 std::optional<bool> FirstNumberPool::rememberedQualifies(qint64 n) const
 {
-    const std::shared_ptr<const Found>& found = state->rememberedFound();
+    const Found* found = state->remembered.get();
     if (!found || !found->byMembers)
         return std::nullopt;
     return std::binary_search(found->members.begin(), found->members.end(), n);

@@ -59,6 +59,15 @@ Values qualifyingNumbers(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint6
     return numbers;
 }
 
+// The columns of a table of first and second ranges.
+void addRangeColumns()
+{
+    QTest::addColumn<qint64>("firstMin");
+    QTest::addColumn<qint64>("firstMax");
+    QTest::addColumn<qint64>("lastMin");
+    QTest::addColumn<qint64>("lastMax");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Values)
@@ -185,10 +194,7 @@ void TestDivisorSearch::fastSearchFindsWhatTrialDivisionFinds()
 
 void TestDivisorSearch::hasDivisors_data()
 {
-    QTest::addColumn<qint64>("firstMin");
-    QTest::addColumn<qint64>("firstMax");
-    QTest::addColumn<qint64>("lastMin");
-    QTest::addColumn<qint64>("lastMax");
+    addRangeColumns();
     QTest::addColumn<bool>("expected");
 
     QTest::newRow("12, 2..6") << 12LL << 12LL << 2LL << 6LL << true;
@@ -263,10 +269,7 @@ void TestDivisorSearch::hasDivisorsAgreesWithExhaustiveSearch()
 
 void TestDivisorSearch::poolDrawsEveryQualifyingNumberAlike_data()
 {
-    QTest::addColumn<qint64>("firstMin");
-    QTest::addColumn<qint64>("firstMax");
-    QTest::addColumn<qint64>("lastMin");
-    QTest::addColumn<qint64>("lastMax");
+    addRangeColumns();
 
     // Wide first ranges with few qualifying numbers, where the pool walks the divisors, and a
     // narrow one with many possible divisors, where it tries the numbers.
@@ -343,10 +346,7 @@ Values drawsOf(FirstNumberPool& pool, Monitor* monitor)
 
 void TestDivisorSearch::rememberedRangesDrawAlikeWithoutLooking_data()
 {
-    QTest::addColumn<qint64>("firstMin");
-    QTest::addColumn<qint64>("firstMax");
-    QTest::addColumn<qint64>("lastMin");
-    QTest::addColumn<qint64>("lastMax");
+    addRangeColumns();
     // Walking the divisors takes too few steps here to report progress.
     QTest::addColumn<bool>("reportsProgress");
 
@@ -429,10 +429,7 @@ void TestDivisorSearch::memoryKeepsWhatItsLimitsAllow()
 
 void TestDivisorSearch::rememberedMembersTellWhichNumbersQualify_data()
 {
-    QTest::addColumn<qint64>("firstMin");
-    QTest::addColumn<qint64>("firstMax");
-    QTest::addColumn<qint64>("lastMin");
-    QTest::addColumn<qint64>("lastMax");
+    addRangeColumns();
     QTest::addColumn<bool>("told");
 
     QTest::newRow("numbers tried one by one")
