@@ -790,7 +790,9 @@ struct FirstNumberPool::State {
 
 namespace
 {
-constexpr std::size_t checkpointLimit = 1 << 16;
+// A pick walks on from the checkpoint before its pair, at most 2/4096 of the walk that looked at
+// the range: far below what looking cost, in 128 KB a range.
+std::size_t checkpointLimit = 1 << 12;
 constexpr qint64 membersLimit = 1 << 20;
 // Trying one first number costs about as much as walking this many blocks.
 constexpr quint64 memberCost = 64;
@@ -883,6 +885,11 @@ void FirstNumberPool::State::look(Found& into, Monitor* monitor)
         if (!walk.next(block))
             return;
         if (index % into.spacing == 0) {
+            // Grown by hand to at most the limit, which thinning keeps to: a vector doubling
+            // past it would take twice the memory it ever uses.
+            if (checkpoints.size() == checkpoints.capacity())
+                checkpoints.reserve(std::min(std::max<std::size_t>(2 * checkpoints.size(), 64),
+                                             checkpointLimit + 1));
             checkpoints.push_back({at, into.total});
             if (checkpoints.size() > checkpointLimit) {
                 std::size_t kept = 0;
@@ -992,6 +999,11 @@ quint64 FirstNumberPool::preparationCost() const
     if (width <= quint64(membersLimit) && width * memberCost <= blocks)
         return width;
     return blocks / memberCost;
+}
+
+std::size_t setCheckpointLimit(std::size_t checkpoints)
+{
+    return std::exchange(checkpointLimit, checkpoints);
 }
 
 std::optional<quint64> setTrialLimit(std::optional<quint64> candidates)

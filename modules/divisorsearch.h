@@ -136,6 +136,10 @@ private:
 // by factoring it; nothing restores the choice by the size of n. Returns the previous limit.
 std::optional<quint64> setTrialLimit(std::optional<quint64> candidates);
 
+// Test seam: how many checkpoints a pool keeps on a walked range before it keeps every other
+// one. Returns the previous limit.
+std::size_t setCheckpointLimit(std::size_t checkpoints);
+
 } // namespace DivisorSearch
 
 #endif

@@ -34,6 +34,24 @@ private:
     std::optional<quint64> previous;
 };
 
+// Sets the checkpoint limit of pools built while it lives; 0 leaves the default.
+class CheckpointLimit
+{
+public:
+    explicit CheckpointLimit(int limit)
+        : previous(limit > 0 ? setCheckpointLimit(std::size_t(limit)) : 0)
+    {
+    }
+    ~CheckpointLimit()
+    {
+        if (previous > 0)
+            setCheckpointLimit(previous);
+    }
+
+private:
+    std::size_t previous;
+};
+
 // The ranges check of the settings form, examined number by number.
 bool exhaustiveHasDivisors(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax)
 {
@@ -270,16 +288,22 @@ void TestDivisorSearch::hasDivisorsAgreesWithExhaustiveSearch()
 void TestDivisorSearch::poolDrawsEveryQualifyingNumberAlike_data()
 {
     addRangeColumns();
+    QTest::addColumn<int>("checkpoints"); // kept on a walk before thinning; 0 for the default
 
     // Wide first ranges with few qualifying numbers, where the pool walks the divisors, and a
-    // narrow one with many possible divisors, where it tries the numbers.
-    QTest::newRow("divisors near the top root") << 1LL << 1000000LL << 990LL << 1000LL;
-    QTest::newRow("large negative divisors, 0") << -5LL << 300000LL << -120000LL << -119900LL;
-    QTest::newRow("near the root, few") << 1000LL << 1400LL << 31LL << 40LL;
+    // narrow one with many possible divisors, where it tries the numbers. Walks reach
+    // thousands of blocks only at ranges too costly to draw from here, so a low limit makes
+    // short ones thin their checkpoints.
+    QTest::newRow("divisors near the top root") << 1LL << 1000000LL << 990LL << 1000LL << 0;
+    QTest::newRow("divisors near the top root, thinned")
+        << 1LL << 1000000LL << 990LL << 1000LL << 2;
+    QTest::newRow("large negative divisors, 0") << -5LL << 300000LL << -120000LL << -119900LL << 0;
+    QTest::newRow("near the root, few") << 1000LL << 1400LL << 31LL << 40LL << 0;
+    QTest::newRow("near the root, few, thinned") << 1000LL << 1400LL << 31LL << 40LL << 1;
     QTest::newRow("divisors below every root, many pairs each")
-        << 10000LL << 20000LL << 90LL << 100LL;
+        << 10000LL << 20000LL << 90LL << 100LL << 0;
     QTest::newRow("narrow, many divisors")
-        << 1000000000000LL << 1000000000100LL << 2000LL << 100000LL;
+        << 1000000000000LL << 1000000000100LL << 2000LL << 100000LL << 0;
 }
 
 void TestDivisorSearch::poolDrawsEveryQualifyingNumberAlike()
@@ -288,9 +312,11 @@ void TestDivisorSearch::poolDrawsEveryQualifyingNumberAlike()
     QFETCH(qint64, firstMax);
     QFETCH(qint64, lastMin);
     QFETCH(qint64, lastMax);
+    QFETCH(int, checkpoints);
 
     const Values qualifying = qualifyingNumbers(firstMin, firstMax, lastMin, lastMax);
     QVERIFY(!qualifying.empty());
+    const CheckpointLimit limit(checkpoints);
     FirstNumberPool pool(firstMin, firstMax, lastMin, lastMax);
     boost::random::mt19937 engine(5);
     constexpr int perNumber = 200;
