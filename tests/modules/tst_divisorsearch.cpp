@@ -23,34 +23,20 @@ using Values = std::vector<qint64>;
 constexpr qint64 int64Min = std::numeric_limits<qint64>::min();
 constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
 
-// Restores the trial limit when a test ends, also a failing one.
-class TrialLimit
+// Sets one of the search's test seams while it lives and restores it when a test ends, also a
+// failing one.
+template <class T, T (*set)(T)> class Seam
 {
 public:
-    explicit TrialLimit(std::optional<quint64> limit) : previous(setTrialLimit(limit)) {}
-    ~TrialLimit() { setTrialLimit(previous); }
+    explicit Seam(T value) : previous(set(value)) {}
+    ~Seam() { set(previous); }
 
 private:
-    std::optional<quint64> previous;
+    T previous;
 };
 
-// Sets the checkpoint limit of pools built while it lives; 0 leaves the default.
-class CheckpointLimit
-{
-public:
-    explicit CheckpointLimit(int limit)
-        : previous(limit > 0 ? setCheckpointLimit(std::size_t(limit)) : 0)
-    {
-    }
-    ~CheckpointLimit()
-    {
-        if (previous > 0)
-            setCheckpointLimit(previous);
-    }
-
-private:
-    std::size_t previous;
-};
+using TrialLimit = Seam<std::optional<quint64>, setTrialLimit>;
+using CheckpointLimit = Seam<std::size_t, setCheckpointLimit>;
 
 // The ranges check of the settings form, examined number by number.
 bool exhaustiveHasDivisors(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax)
@@ -316,7 +302,9 @@ void TestDivisorSearch::poolDrawsEveryQualifyingNumberAlike()
 
     const Values qualifying = qualifyingNumbers(firstMin, firstMax, lastMin, lastMax);
     QVERIFY(!qualifying.empty());
-    const CheckpointLimit limit(checkpoints);
+    std::optional<CheckpointLimit> limit;
+    if (checkpoints > 0)
+        limit.emplace(std::size_t(checkpoints));
     FirstNumberPool pool(firstMin, firstMax, lastMin, lastMax);
     boost::random::mt19937 engine(5);
     constexpr int perNumber = 200;
