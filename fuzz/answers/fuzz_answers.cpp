@@ -306,7 +306,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // input replaces them, so one input in five ends with more allocated than it started with.
     // libFuzzer then runs it again and scans the whole heap for leaks, up to a thousand times,
     // which took most of a short run. Leaks still show when the run ends.
-    FuzzSupport::addDefaultFlags(argc, argv, {"-detect_leaks=0"});
+    //
+    // An input costs from a few microseconds to a tenth of a second: whole-number division may
+    // factor hundreds of first numbers for one question. Such inputs open new paths in the
+    // divisor search and so fill the corpus; mutated evenly, they took the rate from 6,000
+    // inputs/s to 1,200/s within 20 minutes. Scaling each input's share of the mutations by its
+    // running time doubled the inputs of a 20-minute run, with much the same coverage.
+    FuzzSupport::addDefaultFlags(argc, argv,
+                                 {"-detect_leaks=0", "-entropic_scale_per_exec_time=1"});
     FuzzSupport::startApplication(argc, argv);
     harness = new Harness; // lives as long as the process, like the application object
     harness->window = new MainWindow;

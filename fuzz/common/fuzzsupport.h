@@ -36,6 +36,7 @@ void clearSettings();
 // comma, narrow-space and apostrophe grouping, a U+2212 sign, Arabic and Persian signs with
 // their own digits, and C.
 QLocale locale(int index);
+inline constexpr int localeCount = 8;
 
 // While alive, QLocale::system() and QLocale() are `locale`, for Qt and for the number library
 // alike. One at a time; create it before any widget or number that reads the locale.

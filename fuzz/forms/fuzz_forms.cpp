@@ -1,8 +1,8 @@
-// The settings forms. An input builds one module from an empty settings store, installs it in the
-// main window and, on the "Settings" tab, edits its form the ways a user and the program can:
-// texts set outright, typed through the fields' validators as inserts and key presses, editing
-// keys, check boxes and combo boxes; "apply" leaves for the "Main" tab, whose change runs the
-// form's check and, when it passes, the module's settings and a new question. Warnings are
+// The settings forms. An input takes a module of one kind as built from an empty settings store,
+// in its main window, and on the "Settings" tab edits its form the ways a user and the program
+// can: texts set outright, typed through the fields' validators as inserts and key presses,
+// editing keys, check boxes and combo boxes; "apply" leaves for the "Main" tab, whose change runs
+// the form's check and, when it passes, the module's settings and a new question. Warnings are
 // counted instead of shown.
 //
 // Nothing may crash, hang or throw. A refused form shows exactly one warning, titled "Range
@@ -18,7 +18,9 @@
 //   that many bytes. A last apply follows the operations.
 //
 // Every random source (the process-wide generator, the modules' own engines, the number type's
-// random state) is seeded from a hash of the input, so that the input replays exactly.
+// random state) is seeded from a hash of the input, and each module is kept from input to input
+// only as it was built, so that an input replays exactly. ARITHMO_FUZZ_CHECKS holds each kept
+// module against one built afresh before every input.
 
 #include "additionmodule.h"
 #include "divisionmodule.h"
@@ -92,37 +94,6 @@ PracticeModule* makeModule(int kind, MainWindow* window)
     }
 }
 
-// Holds the main window's place between inputs. Each input then frees the module it built, and
-// allocates and frees as much as the one before, so libFuzzer looks for leaks only when there
-// may be one. Its two frames are bare widgets: it is built for every input.
-class IdleModule : public PracticeModule
-{
-public:
-    QString newQuestion() override { return QStringLiteral("2\n+ 2"); }
-    bool checkAnswer(const QString&) override { return false; }
-    QWidget* getConfigFrame() override { return &form; }
-    bool applyConfig() override { return true; }
-    QuestionDisplay* getDisplayFrame() override { return &display; }
-    QString getSolution() override { return QString(); }
-
-private:
-    class BareDisplay : public QuestionDisplay
-    {
-    public:
-        void setQuestion(QString text) override { question = std::move(text); }
-    };
-
-    QWidget form;
-    BareDisplay display;
-};
-
-struct Harness {
-    MainWindow* window = nullptr;
-    QTabWidget* tabs = nullptr;
-};
-
-Harness* harness = nullptr;
-
 struct Form {
     QList<QLineEdit*> fields;
     QList<QCheckBox*> boxes;
@@ -135,6 +106,59 @@ Form widgetsOf(PracticeModule& module)
     QWidget* frame = module.getConfigFrame();
     return {frame->findChildren<QLineEdit*>(), frame->findChildren<QCheckBox*>(),
             frame->findChildren<QComboBox*>()};
+}
+
+// What a user could tell of a form, as text: each field's text and cursor, whether it could undo
+// or redo, was edited and takes input, and the locale its validator reads; each box and list.
+QString fingerprint(const Form& form)
+{
+    QStringList parts;
+    for (const QLineEdit* field : form.fields) {
+        const QValidator* validator = field->validator();
+        parts << field->text()
+              << QStringLiteral("%1 %2%3%4%5 %6")
+                     .arg(field->cursorPosition())
+                     .arg(field->isUndoAvailable())
+                     .arg(field->isRedoAvailable())
+                     .arg(field->isModified())
+                     .arg(field->isEnabled())
+                     .arg(validator ? validator->locale().name() : QString());
+    }
+    for (const QCheckBox* box : form.boxes)
+        parts << QStringLiteral("box %1%2").arg(box->isChecked()).arg(box->isEnabled());
+    for (const QComboBox* combo : form.combos)
+        parts << QStringLiteral("list %1 %2").arg(combo->currentIndex()).arg(combo->isEnabled());
+    return parts.join(QLatin1Char('|'));
+}
+
+// What a form holds: the fields' texts, the boxes ticked, the lists' choices.
+struct Values {
+    QStringList texts;
+    QList<bool> checked;
+    QList<int> indexes;
+};
+
+Values valuesOf(const Form& form)
+{
+    Values values;
+    for (const QLineEdit* field : form.fields)
+        values.texts << field->text();
+    for (const QCheckBox* box : form.boxes)
+        values.checked << box->isChecked();
+    for (const QComboBox* combo : form.combos)
+        values.indexes << combo->currentIndex();
+    return values;
+}
+
+// Boxes first: ticking one may rewrite the fields.
+void fill(const Form& form, const Values& values)
+{
+    for (qsizetype i = 0; i < form.boxes.size(); ++i)
+        form.boxes[i]->setChecked(values.checked[i]);
+    for (qsizetype i = 0; i < form.combos.size(); ++i)
+        form.combos[i]->setCurrentIndex(values.indexes[i]);
+    for (qsizetype i = 0; i < form.fields.size(); ++i)
+        form.fields[i]->setText(values.texts[i]);
 }
 
 QString readText(FuzzSupport::InputReader& in, bool utf16)
@@ -179,14 +203,98 @@ void editingKey(QLineEdit* field, std::uint8_t which)
     sendKey(field, k.key, k.modifiers);
 }
 
-// Leaves the settings tab as the user would, then returns to it; whether the form was adopted.
-bool apply()
+// A main window with a module of one kind for the whole run: building the module and its form
+// for every input took a third of the run. An input finds the module as a module built from an
+// empty store would be, down to what its form shows under the input's locale, and puts it back
+// so once it is done, so that what it did is covered by it alone.
+struct Slot {
+    MainWindow* window = nullptr;
+    QTabWidget* tabs = nullptr;
+    PracticeModule* module = nullptr; // the window's
+    Form form;
+    Values built[FuzzSupport::localeCount]; // as built from an empty store, per locale
+};
+
+// One per kind. Their windows live as long as the process, like the application object.
+Slot held[6];
+
+// With ARITHMO_FUZZ_CHECKS set, every input first holds its module against one built afresh.
+bool checking = false;
+
+// The engines a module of the kind takes when it is built, with the seeds it would take.
+void reseedEngines(PracticeModule* module, int kind)
 {
-    Harness& h = *harness;
+    if (kind == 4)
+        static_cast<PowersModule*>(module)->buildGenerator();
+    else if (kind == 5)
+        static_cast<RootsModule*>(module)->resetGenRoot();
+}
+
+void seedAll(quint32 seed)
+{
+    ProcessRandom::seed(seed);
+    ProcessRandom::fixEngineSeeds(seed);
+    BigFixedPoint::seedRandom(seed);
+}
+
+// The fields as the module built from an empty store fills them under the input's locale; the
+// rest of the form stands as built since the input before put it back.
+void showAsBuilt(Slot& slot, int locale)
+{
+    const QStringList& texts = slot.built[locale].texts;
+    for (qsizetype i = 0; i < slot.form.fields.size(); ++i)
+        slot.form.fields[i]->setText(texts[i]);
+    // Whatever the module's settings, it draws its first questions with the default rounding.
+    BigFixedPoint::setRoundingMode(BigFixedPoint::Truncate);
+}
+
+// Puts the form back as built and has the module adopt it, and empties the store.
+void putBack(Slot& slot, int locale)
+{
+    fill(slot.form, slot.built[locale]);
+    FuzzSupport::clearSettings();
     const int warningsBefore = Warnings::count;
-    h.tabs->setCurrentIndex(0);
+    if (!slot.module->applyConfig() || Warnings::count != warningsBefore)
+        fail("the form as built is refused", Warnings::text);
+    FuzzSupport::clearSettings();
+}
+
+// Holds the slot's module against one built afresh: the same form, and the same questions from
+// the same seeds. Leaves the random sources to be seeded again.
+void checkAsBuilt(Slot& slot, int kind, quint32 seed)
+{
+    seedAll(seed);
+    const std::unique_ptr<PracticeModule> fresh(makeModule(kind, nullptr));
+    const quint32 freshNextEngine = ProcessRandom::engineSeed();
+    seedAll(seed);
+    reseedEngines(slot.module, kind);
+    if (ProcessRandom::engineSeed() != freshNextEngine)
+        fail("a kept module takes other engine seeds than one built afresh");
+    const QString freshForm = fingerprint(widgetsOf(*fresh));
+    const QString kept = fingerprint(slot.form);
+    if (kept != freshForm)
+        fail("a kept form differs from one built afresh", kept + QStringLiteral(" / ") + freshForm);
+    QStringList freshQuestions;
+    for (int i = 0; i < 3; ++i)
+        freshQuestions << fresh->newQuestion() << fresh->getSolution();
+    seedAll(seed);
+    reseedEngines(slot.module, kind);
+    QStringList keptQuestions;
+    for (int i = 0; i < 3; ++i)
+        keptQuestions << slot.module->newQuestion() << slot.module->getSolution();
+    if (keptQuestions != freshQuestions)
+        fail("a kept module draws other questions than one built afresh",
+             keptQuestions.join(QLatin1Char(' ')) + QStringLiteral(" / ") +
+                 freshQuestions.join(QLatin1Char(' ')));
+}
+
+// Leaves the settings tab as the user would, then returns to it; whether the form was adopted.
+bool apply(QTabWidget* tabs)
+{
+    const int warningsBefore = Warnings::count;
+    tabs->setCurrentIndex(0);
     const int warnings = Warnings::count - warningsBefore;
-    const bool kept = h.tabs->currentIndex() == 1;
+    const bool kept = tabs->currentIndex() == 1;
     if (warnings > 1)
         fail("more than one warning for one attempt", Warnings::text);
     if (kept != (warnings == 1))
@@ -197,7 +305,7 @@ bool apply()
         (Warnings::title != QStringLiteral("Range Validation Error") || Warnings::text.isEmpty()))
         fail("a warning that is not a range validation error", Warnings::title);
     if (!kept)
-        h.tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(1);
     return !kept;
 }
 
@@ -234,7 +342,7 @@ void applyUnchanged(PracticeModule& module, const char* refused, const char* cha
 // What an accepted form stored must come back: a module built from the store shows settings
 // that its form accepts as they are, and they are the ones adopted, so that the accepted form's
 // own contents change nothing either. The store is emptied once the module has read it, so that
-// whatever it writes shows. Boxes first: ticking one may rewrite the fields.
+// whatever it writes shows.
 void checkStoredSettingsReadBack(int kind, const Form& accepted)
 {
     const QString stored = describe(storedSettings());
@@ -243,13 +351,7 @@ void checkStoredSettingsReadBack(int kind, const Form& accepted)
     applyUnchanged(*fresh, "stored settings are refused when read back",
                    "stored settings change when read back", stored);
 
-    const Form form = widgetsOf(*fresh);
-    for (qsizetype i = 0; i < form.boxes.size(); ++i)
-        form.boxes[i]->setChecked(accepted.boxes[i]->isChecked());
-    for (qsizetype i = 0; i < form.combos.size(); ++i)
-        form.combos[i]->setCurrentIndex(accepted.combos[i]->currentIndex());
-    for (qsizetype i = 0; i < form.fields.size(); ++i)
-        form.fields[i]->setText(accepted.fields[i]->text());
+    fill(widgetsOf(*fresh), valuesOf(accepted));
     applyUnchanged(*fresh, "an accepted form is refused by a module read from its settings",
                    "settings read back differ from those adopted", stored);
 }
@@ -259,41 +361,51 @@ void checkStoredSettingsReadBack(int kind, const Form& accepted)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     FuzzSupport::startApplication(argc, argv);
-    harness = new Harness; // lives as long as the process, like the application object
     ModuleConfigFrame::setWarningHandler(Warnings::record);
-    harness->window = new MainWindow;
-    harness->window->moduleChange(new IdleModule);
-    harness->tabs = harness->window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-    if (!harness->tabs)
-        qFatal("the main window has no tabs");
+    checking = !qEnvironmentVariableIsEmpty("ARITHMO_FUZZ_CHECKS");
+    for (int kind = 0; kind < 6; ++kind) {
+        Slot& slot = held[kind];
+        for (int locale = 0; locale < FuzzSupport::localeCount; ++locale) {
+            const FuzzSupport::SystemLocale systemLocale(FuzzSupport::locale(locale));
+            const std::unique_ptr<PracticeModule> module(makeModule(kind, nullptr));
+            slot.built[locale] = valuesOf(widgetsOf(*module));
+        }
+        slot.window = new MainWindow;
+        slot.module = makeModule(kind, slot.window);
+        slot.window->moduleChange(slot.module);
+        slot.tabs = slot.window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        if (!slot.tabs)
+            qFatal("the main window has no tabs");
+        slot.form = widgetsOf(*slot.module);
+        if (slot.form.fields.isEmpty())
+            qFatal("a settings form without fields");
+    }
+    FuzzSupport::clearSettings();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const quint32 seed = FuzzSupport::hash(data, size);
-    ProcessRandom::seed(seed);
-    ProcessRandom::fixEngineSeeds(seed);
-    BigFixedPoint::seedRandom(seed);
-
     // Cut and paste go through it: nothing of the inputs before may show in this one.
     QGuiApplication::clipboard()->clear();
 
     FuzzSupport::InputReader in(data, size);
     const int kind = in.byte() % 6;
-    const FuzzSupport::SystemLocale locale(FuzzSupport::locale(in.byte()));
+    const int localeIndex = in.byte() % FuzzSupport::localeCount;
+    const FuzzSupport::SystemLocale locale(FuzzSupport::locale(localeIndex));
 
-    Harness& h = *harness;
-    FuzzSupport::clearSettings();
-    PracticeModule* module = makeModule(kind, h.window);
-    h.window->moduleChange(module);
-    if (h.tabs->currentIndex() != 1)
-        h.tabs->setCurrentIndex(1);
+    Slot& slot = held[kind];
+    showAsBuilt(slot, localeIndex);
+    const quint32 seed = FuzzSupport::hash(data, size);
+    if (checking)
+        checkAsBuilt(slot, kind, seed);
+    seedAll(seed);
+    reseedEngines(slot.module, kind);
+    slot.window->nextQuestion(); // as a module put in the window does first
+    if (slot.tabs->currentIndex() != 1)
+        slot.tabs->setCurrentIndex(1);
 
-    const Form form = widgetsOf(*module);
-    if (form.fields.isEmpty())
-        qFatal("a settings form without fields");
-
+    const Form& form = slot.form;
     while (!in.atEnd()) {
         const std::uint8_t op = in.byte();
         const bool utf16 = op & 0x80;
@@ -333,7 +445,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 6:
-            apply();
+            apply(slot.tabs);
             break;
         case 7: {
             QLineEdit* field = form.fields[in.byte() % form.fields.size()];
@@ -344,8 +456,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         }
     }
-    if (apply())
+    if (apply(slot.tabs))
         checkStoredSettingsReadBack(kind, form);
-    h.window->moduleChange(new IdleModule);
+    putBack(slot, localeIndex);
     return 0;
 }
