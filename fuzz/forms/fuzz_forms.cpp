@@ -206,7 +206,7 @@ void editingKey(QLineEdit* field, std::uint8_t which)
 // A main window with a module of one kind for the whole run: building the module and its form
 // for every input took a third of the run. An input finds the module as a module built from an
 // empty store would be, down to what its form shows under the input's locale, and puts it back
-// so once it is done, so that what it did is covered by it alone.
+// that way before it ends: what putting back runs then depends on that input alone.
 struct Slot {
     MainWindow* window = nullptr;
     QTabWidget* tabs = nullptr;
