@@ -31,8 +31,8 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     qtHandler(type, context, message);
 }
 
-const char* const localeNames[8] = {"en_US", "de_DE", "fr_FR", "sv_SE",
-                                    "de_CH", "ar_EG", "fa_IR", "C"};
+const char* const localeNames[localeCount] = {"en_US", "de_DE", "fr_FR", "sv_SE",
+                                              "de_CH", "ar_EG", "fa_IR", "C"};
 
 } // namespace
 
@@ -78,7 +78,7 @@ void clearSettings()
 
 QLocale locale(int index)
 {
-    return QLocale(QLatin1String(localeNames[index & 7]));
+    return QLocale(QLatin1String(localeNames[unsigned(index) % localeCount]));
 }
 
 // Qt reads the system locale through the one QSystemLocale alive; each query left unanswered

@@ -32,7 +32,7 @@ void addDefaultFlags(int* argc, char*** argv, std::initializer_list<const char*>
 // Empties the settings store.
 void clearSettings();
 
-// The locales an input picks from by the low three bits of `index`: decimal point and comma,
+// The locales an input picks from by `index` modulo localeCount: decimal point and comma,
 // comma, narrow-space and apostrophe grouping, a U+2212 sign, Arabic and Persian signs with
 // their own digits, and C.
 QLocale locale(int index);

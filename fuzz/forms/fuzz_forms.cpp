@@ -76,6 +76,8 @@ struct Warnings {
     }
 };
 
+constexpr int kindCount = 6;
+
 PracticeModule* makeModule(int kind, MainWindow* window)
 {
     switch (kind) {
@@ -216,7 +218,7 @@ struct Slot {
 };
 
 // One per kind. Their windows live as long as the process, like the application object.
-Slot held[6];
+Slot held[kindCount];
 
 // With ARITHMO_FUZZ_CHECKS set, every input first holds its module against one built afresh.
 bool checking = false;
@@ -277,8 +279,7 @@ void checkAsBuilt(Slot& slot, int kind, quint32 seed)
     QStringList freshQuestions;
     for (int i = 0; i < 3; ++i)
         freshQuestions << fresh->newQuestion() << fresh->getSolution();
-    seedAll(seed);
-    reseedEngines(slot.module, kind);
+    seedAll(seed); // the kept engines, built from the same seeds above, are still unused
     QStringList keptQuestions;
     for (int i = 0; i < 3; ++i)
         keptQuestions << slot.module->newQuestion() << slot.module->getSolution();
@@ -363,7 +364,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     FuzzSupport::startApplication(argc, argv);
     ModuleConfigFrame::setWarningHandler(Warnings::record);
     checking = !qEnvironmentVariableIsEmpty("ARITHMO_FUZZ_CHECKS");
-    for (int kind = 0; kind < 6; ++kind) {
+    for (int kind = 0; kind < kindCount; ++kind) {
         Slot& slot = held[kind];
         for (int locale = 0; locale < FuzzSupport::localeCount; ++locale) {
             const FuzzSupport::SystemLocale systemLocale(FuzzSupport::locale(locale));
@@ -390,7 +391,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QGuiApplication::clipboard()->clear();
 
     FuzzSupport::InputReader in(data, size);
-    const int kind = in.byte() % 6;
+    const int kind = in.byte() % kindCount;
     const int localeIndex = in.byte() % FuzzSupport::localeCount;
     const FuzzSupport::SystemLocale locale(FuzzSupport::locale(localeIndex));
 
