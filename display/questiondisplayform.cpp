@@ -3,15 +3,37 @@
 
 #include "preferences.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// No question is shrunk below this many points, or below the question font if that is smaller.
+constexpr int legiblePointSize = 9;
+
+// A scroll bar thinner than this is hard to hit; a tight display overlaps its question instead.
+constexpr int thinnestScrollBar = 6;
+
+} // namespace
 
 QuestionDisplayForm::QuestionDisplayForm(QWidget* parent)
-    : QuestionDisplay(parent), ui(new Ui::QuestionDisplayForm)
+    : QuestionDisplay(parent), ui(new Ui::QuestionDisplayForm),
+      scrollBar(new QScrollBar(Qt::Horizontal, this))
 {
     ui->setupUi(this);
+    // Typing goes on in the answer field while the question is scrolled.
+    scrollBar->setFocusPolicy(Qt::NoFocus);
+    scrollBar->hide();
+    connect(scrollBar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
     Preferences& preferences = Preferences::instance();
     font = preferences.getQuestionFont();
     preferences.addListener(this);
@@ -30,8 +52,11 @@ void QuestionDisplayForm::setQuestion(QString text)
     question = text;
     // setAccessibleName() announces the name even when it is unchanged, which a question drawn
     // twice in a row needs: it is a new question all the same.
-    if (parseQuestionText(question, parsed))
+    if (parseQuestionText(question, parsed)) {
         setAccessibleName(questionInWords());
+        fitted.reset();
+        showFit(true);
+    }
     repaint();
 }
 
@@ -39,34 +64,179 @@ void QuestionDisplayForm::preferencesChanged()
 {
     font = Preferences::instance().getQuestionFont();
     digitAdvance = questionDigitAdvance(font);
+    fitted.reset();
     setFixedHeight(2 * QFontMetrics(font).height() + 10);
+    showFit(true);
     repaint();
 }
 
 QuestionLayout QuestionDisplayForm::currentLayout() const
 {
-    QuestionLayoutInput input;
-    input.question = parsed;
-    input.size = size();
-    input.pointSize = font.pointSize();
-    input.digitAdvance = digitAdvance;
-    input.groupSeparator = QLocale::system().groupSeparator();
-    input.font = TextMeasure::of(font);
-    input.smallFont = TextMeasure::of(smallQuestionFont(font));
-    return layoutQuestion(input);
+    return fit().layout;
 }
 
-void QuestionDisplayForm::paintEvent(QPaintEvent* /*event*/)
+bool QuestionDisplayForm::Fit::fitsWidth() const
 {
-    const QuestionLayout layout = currentLayout();
-    const QFont small = smallQuestionFont(font);
+    return bounds.isNull() || (bounds.left() >= 0 && bounds.right() <= size.width());
+}
+
+const QuestionDisplayForm::Fit& QuestionDisplayForm::fit() const
+{
+    if (!fitted || fitted->size != size())
+        fitted = fitQuestion();
+    return *fitted;
+}
+
+QuestionDisplayForm::Fit QuestionDisplayForm::fitQuestion() const
+{
+    const QSize area = size();
+    Fit whole = fitIn(parsed, font, area);
+    if (whole.fitsWidth())
+        return whole;
+
+    // Sizes in the question font's own unit, points or pixels.
+    const bool pixels = font.pointSizeF() <= 0;
+    const qreal full = pixels ? font.pixelSize() : font.pointSizeF();
+    const int legible = pixels ? qRound(legiblePointSize * logicalDpiY() / 72.0) : legiblePointSize;
+    const auto sized = [&](int size) {
+        QFont smaller(font);
+        if (pixels)
+            smaller.setPixelSize(size);
+        else
+            smaller.setPointSize(size);
+        return smaller;
+    };
+
+    if (full > legible) {
+        const int largest = int(std::ceil(full)) - 1;
+        // Widths grow about in step with the font: start near the answer and walk to it.
+        int size = std::clamp(int(full * area.width() / std::max(whole.bounds.width(), 1.0)),
+                              legible, largest);
+        Fit candidate = fitIn(parsed, sized(size), area);
+        if (candidate.fitsWidth()) {
+            for (; size < largest; ++size) {
+                Fit larger = fitIn(parsed, sized(size + 1), area);
+                if (!larger.fitsWidth())
+                    break;
+                candidate = std::move(larger);
+            }
+            return candidate;
+        }
+        while (size > legible) {
+            candidate = fitIn(parsed, sized(--size), area);
+            if (candidate.fitsWidth())
+                return candidate;
+        }
+    }
+
+    const QFont legibleFont = full > legible ? sized(legible) : font;
+    const int bar = scrollBarHeight(legibleFont);
+    Fit scrolled = fitIn(parsed, legibleFont, QSize(area.width(), area.height() - bar), true);
+    scrolled.size = area;
+    scrolled.scrollBarHeight = bar;
+    return scrolled;
+}
+
+QuestionDisplayForm::Fit QuestionDisplayForm::fitIn(const ParsedQuestion& question,
+                                                    const QFont& paintFont, QSize area,
+                                                    bool keepTextEnds) const
+{
+    const QFont small = smallQuestionFont(paintFont);
+    QuestionLayoutInput input;
+    input.question = question;
+    input.size = area;
+    input.pointSize = paintFont.pointSize();
+    input.digitAdvance = paintFont == font ? digitAdvance : questionDigitAdvance(paintFont);
+    input.groupSeparator = QLocale::system().groupSeparator();
+    input.negativeSign = QLocale::system().negativeSign();
+    input.font = TextMeasure::of(paintFont);
+    input.smallFont = TextMeasure::of(small);
+
+    Fit result;
+    result.size = area;
+    result.font = paintFont;
+    result.layout = layoutQuestion(input);
+    result.bounds = questionMarkBounds(result.layout, paintFont, small,
+                                       keepTextEnds ? &result.textEnds : nullptr);
+    result.digitAdvance = input.digitAdvance;
+    return result;
+}
+
+int QuestionDisplayForm::scrollBarHeight(const QFont& paintFont) const
+{
+    // Where the marks go up and down does not depend on the numbers, so a stand-in will do.
+    const ParsedQuestion standIn{QStringLiteral("0"), QStringLiteral("0"), parsed.operatorChar};
+    const int bar = scrollBar->sizeHint().height();
+    for (int height = bar; height > thinnestScrollBar; --height) {
+        const QRectF bounds =
+            fitIn(standIn, paintFont, QSize(width(), this->height() - height)).bounds;
+        if (bounds.top() >= 0 && bounds.bottom() <= this->height() - height)
+            return height;
+    }
+    return std::min(bar, thinnestScrollBar);
+}
+
+void QuestionDisplayForm::showFit(bool newQuestion)
+{
+    const Fit& shown = fit();
+    if (shown.scrollBarHeight == 0) {
+        scrollBar->hide();
+        return;
+    }
+    const bool opening = newQuestion || scrollBar->isHidden();
+    const int W = width();
+    scrollBar->setGeometry(0, height() - shown.scrollBarHeight, W, shown.scrollBarHeight);
+    const int first = std::min(0, int(std::floor(shown.bounds.left())));
+    const int last = std::max(0, int(std::ceil(shown.bounds.right())) - W);
+    scrollBar->setRange(first, last);
+    scrollBar->setPageStep(W);
+    scrollBar->setSingleStep(shown.digitAdvance);
+    // A column sum is read from its units, anything else from its start.
+    if (opening)
+        scrollBar->setValue(isColumnQuestion(parsed) ? last : first);
+    scrollBar->show();
+}
+
+void QuestionDisplayForm::resizeEvent(QResizeEvent* /*event*/)
+{
+    showFit(false);
+}
+
+void QuestionDisplayForm::wheelEvent(QWheelEvent* event)
+{
+    // The wheel scrolls the question wherever the pointer is on it.
+    if (scrollBar->isVisible())
+        QCoreApplication::sendEvent(scrollBar, event);
+    else
+        event->ignore();
+}
+
+void QuestionDisplayForm::paintEvent(QPaintEvent* event)
+{
+    const Fit& shown = fit();
+    const QuestionLayout& layout = shown.layout;
+    const QFont small = smallQuestionFont(shown.font);
 
     QPainter painter(this);
     // Black under the light default palette the layout was made for; readable on dark themes.
     const QColor ink = palette().color(foregroundRole());
     painter.setPen(QPen(ink, layout.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-    for (const PositionedText& text : layout.texts) {
-        painter.setFont(text.small ? small : font);
+    qreal viewLeft = -qInf();
+    qreal viewRight = qInf();
+    if (shown.scrollBarHeight > 0) {
+        const int offset = scrollBar->value();
+        painter.setClipRect(0, 0, width(), height() - shown.scrollBarHeight);
+        painter.translate(-offset, 0);
+        // A long question has thousands of cells; only those in view are drawn.
+        viewLeft = event->rect().left() + offset;
+        viewRight = event->rect().right() + 1 + offset;
+    }
+    for (qsizetype i = 0; i < layout.texts.size(); ++i) {
+        const PositionedText& text = layout.texts[i];
+        if (text.position.x() >= viewRight ||
+            (!shown.textEnds.isEmpty() && shown.textEnds[i] <= viewLeft))
+            continue;
+        painter.setFont(text.small ? small : shown.font);
         painter.drawText(text.position, text.text);
     }
     for (const QLine& line : layout.lines)
@@ -93,7 +263,12 @@ QString QuestionDisplayForm::questionInWords() const
         words = tr("%1 divided by %2").arg(first, second);
         break;
     case u'^':
-        words = tr("%1 to the power of %2").arg(first, second);
+        // As painted: "negative 2 to the power of 4" could be -(2^4).
+        if (negativeSignLength(parsed.firstOperand, QLocale::system().negativeSign()) > 0)
+            words =
+                tr("open parenthesis %1 close parenthesis to the power of %2").arg(first, second);
+        else
+            words = tr("%1 to the power of %2").arg(first, second);
         break;
     case u'|':
         words = rootInWords(first, second);
@@ -110,11 +285,9 @@ QString QuestionDisplayForm::questionInWords() const
 QString QuestionDisplayForm::numberInWords(const QString& number) const
 {
     // "7 minus -3" would be read as "7 minus minus 3".
-    for (const QString& sign : {QLocale::system().negativeSign(), QStringLiteral("-")}) {
-        if (!sign.isEmpty() && number.startsWith(sign)) {
-            //: %1 is a number without its minus sign.
-            return tr("negative %1").arg(number.mid(sign.size()));
-        }
+    if (const qsizetype sign = negativeSignLength(number, QLocale::system().negativeSign())) {
+        //: %1 is a number without its minus sign.
+        return tr("negative %1").arg(number.mid(sign));
     }
     return number;
 }

@@ -1,6 +1,8 @@
 #include "questionlayout.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <utility>
@@ -45,14 +47,25 @@ void placeCells(QuestionLayout& layout, const ColumnCells& cells, int left, int 
     }
 }
 
+// A bidirectional mark in a locale's sign, say, is invisible but would take a whole cell.
+QString withoutFormatCharacters(const QString& text)
+{
+    const auto invisible = [](QChar c) { return c.category() == QChar::Other_Format; };
+    if (std::none_of(text.cbegin(), text.cend(), invisible))
+        return text;
+    QString visible = text;
+    visible.removeIf(invisible);
+    return visible;
+}
+
 void layoutColumn(const QuestionLayoutInput& in, QuestionLayout& out)
 {
     const int W = in.size.width();
     const int H = in.size.height();
     const int p = out.penWidth;
     const int D = in.digitAdvance;
-    const QString& L1 = in.question.firstOperand;
-    const QString& L2 = in.question.secondOperand;
+    const QString L1 = withoutFormatCharacters(in.question.firstOperand);
+    const QString L2 = withoutFormatCharacters(in.question.secondOperand);
     const int Sg = in.groupSeparator.isEmpty() ? 0 : in.font.width(in.groupSeparator);
 
     const ColumnCells line1 = columnCells(L1, D, in.groupSeparator, Sg);
@@ -78,13 +91,17 @@ void layoutPower(const QuestionLayoutInput& in, QuestionLayout& out)
 {
     const int W = in.size.width();
     const int H = in.size.height();
-    const int W1 = in.font.width(in.question.firstOperand);
+    // -2^4 would read as -(2^4).
+    const QString& L1 = in.question.firstOperand;
+    const QString base =
+        negativeSignLength(L1, in.negativeSign) > 0 ? QLatin1Char('(') + L1 + QLatin1Char(')') : L1;
+    const int W1 = in.font.width(base);
     // The exponent is measured in the main font although it is painted small: keeps the
     // whole power centred the way it always has been.
     const int W2 = in.font.width(in.question.secondOperand);
     const int x = (W - (W1 + W2)) / 2;
     const int y = 2 * (H / 3);
-    out.texts.append({in.question.firstOperand, QPoint(x, y)});
+    out.texts.append({base, QPoint(x, y)});
     out.texts.append({in.question.secondOperand, QPoint(x + W1, y - in.font.height / 2), true});
 }
 
@@ -161,6 +178,12 @@ TextMeasure TextMeasure::of(const QFont& font)
     return measure;
 }
 
+bool isColumnQuestion(const ParsedQuestion& question)
+{
+    const QChar op = question.operatorChar;
+    return op != u'^' && op != u'|' && op != u'/';
+}
+
 int questionPenWidth(int pointSize)
 {
     return std::max(pointSize / 8, 1);
@@ -186,6 +209,13 @@ int questionDigitAdvance(const QFont& font)
     return widest;
 }
 
+qsizetype negativeSignLength(const QString& number, const QString& localeSign)
+{
+    if (!localeSign.isEmpty() && number.startsWith(localeSign))
+        return localeSign.size();
+    return number.startsWith(QLatin1Char('-')) ? 1 : 0;
+}
+
 QuestionLayout layoutQuestion(const QuestionLayoutInput& input)
 {
     QuestionLayout layout;
@@ -195,13 +225,45 @@ QuestionLayout layoutQuestion(const QuestionLayoutInput& input)
         return layout;
 
     const QChar op = input.question.operatorChar;
-    if (op == u'^')
+    if (isColumnQuestion(input.question))
+        layoutColumn(input, layout);
+    else if (op == u'^')
         layoutPower(input, layout);
     else if (op == u'|')
         layoutRoot(input, layout);
-    else if (op == u'/')
-        layoutFraction(input, layout);
     else
-        layoutColumn(input, layout);
+        layoutFraction(input, layout);
     return layout;
+}
+
+QRectF questionMarkBounds(const QuestionLayout& layout, const QFont& font, const QFont& smallFont,
+                          QList<qreal>* textEnds)
+{
+    const QFontMetricsF metrics(font);
+    const QFontMetricsF smallMetrics(smallFont);
+    QRectF bounds;
+    if (textEnds)
+        textEnds->reserve(layout.texts.size());
+    for (const PositionedText& text : layout.texts) {
+        const QFontMetricsF& m = text.small ? smallMetrics : metrics;
+        const qreal width = m.horizontalAdvance(text.text);
+        if (textEnds)
+            textEnds->append(text.position.x() + width);
+        if (!text.text.isEmpty())
+            bounds |= QRectF(text.position.x(), text.position.y() - m.ascent(), width,
+                             m.ascent() + m.descent());
+    }
+    // A square cap reaches half the pen beyond each end, half the pen to either side.
+    const qreal half = layout.penWidth / 2.0;
+    for (const QLine& line : layout.lines) {
+        const QLineF stroke(line);
+        const qreal length = stroke.length();
+        const QPointF along =
+            length > 0 ? QPointF(stroke.dx(), stroke.dy()) * (half / length) : QPointF(half, 0);
+        const QPointF across(-along.y(), along.x());
+        const QPolygonF corners{stroke.p1() - along + across, stroke.p1() - along - across,
+                                stroke.p2() + along + across, stroke.p2() + along - across};
+        bounds |= corners.boundingRect();
+    }
+    return bounds;
 }

@@ -6,6 +6,7 @@
 #include <QLine>
 #include <QList>
 #include <QPoint>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -46,6 +47,7 @@ struct QuestionLayoutInput {
     int pointSize = 0;      // of the question font; -1 for a font sized in pixels
     int digitAdvance = 0;   // cell width of the column layout
     QString groupSeparator; // the system locale's, one or more characters
+    QString negativeSign;   // the system locale's, one or more characters
     TextMeasure font;       // the question font
     TextMeasure smallFont;  // the font of exponents and root indices
 };
@@ -62,16 +64,31 @@ struct QuestionLayout {
     QList<QLine> lines;
 };
 
+// Whether the question is written as a column (any operator but '^', '|' and '/').
+bool isColumnQuestion(const ParsedQuestion& question);
+
 // Pen width of the rules and strokes for a font of this point size.
 int questionPenWidth(int pointSize);
 // The font exponents and root indices are painted in: 0.65 of the question font.
 QFont smallQuestionFont(const QFont& font);
 // Widest of the characters a number can be written with, whatever the locale.
 int questionDigitAdvance(const QFont& font);
+// Length of the negative sign a number text starts with: the locale's sign or an ASCII '-';
+// 0 for a number that is not negative.
+qsizetype negativeSignLength(const QString& number, const QString& localeSign);
 
 // Places the texts and lines of a question as it is written on paper: a power with a raised
 // exponent ('^'), a root under a radical sign ('|'), a fraction ('/'), or else a right-aligned
-// column with the operator in front of line 2 and a rule underneath.
+// column with the operator in front of line 2 and a rule underneath. A negative base of a
+// power is put in parentheses; invisible format characters (such as the bidirectional marks of
+// a locale's sign) get no cell of the column.
 QuestionLayout layoutQuestion(const QuestionLayoutInput& input);
+
+// The area the marks of a layout cover when painted in `font` (exponents and indices in
+// `smallFont`): each text from its left end over its advance, from the font's ascent to its
+// descent, and each line with its pen, square caps included. Empty for an empty layout.
+// `textEnds`, if given, receives the right end of each text.
+QRectF questionMarkBounds(const QuestionLayout& layout, const QFont& font, const QFont& smallFont,
+                          QList<qreal>* textEnds = nullptr);
 
 #endif

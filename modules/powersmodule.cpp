@@ -87,8 +87,11 @@ bool PowersModule::checkAnswer(const QString& answer)
 QString PowersModule::getSolution()
 {
     // Built in one allocation: at the widest settings the text runs to 60,000 characters.
-    return base.toString() % u'^' % QString::number(power) % QLatin1String(" = ") %
-           result.toString();
+    // A negative base goes in parentheses, as the display paints it: -2^4 would be -(2^4).
+    const bool negative = base < 0;
+    return QLatin1String(negative ? "(" : "") % base.toString() %
+           QLatin1String(negative ? ")" : "") % u'^' % QString::number(power) %
+           QLatin1String(" = ") % result.toString();
 }
 
 void PowersModule::setConfig(const BigFixedPoint& baseMin, const BigFixedPoint& baseMax,

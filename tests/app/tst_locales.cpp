@@ -246,8 +246,8 @@ void TestLocales::questionsPrint_data()
                             << QStringList{"min=-23.1", "max=-23.1", "powermin=3", "powermax=3",
                                            "decimalplaces=3"}
                             << "-23.1\n^ 3"
-                            << "-23.1 to the power of 3"
-                            << "-23.1^3 = -12,326.391"
+                            << "open parenthesis -23.1 close parenthesis to the power of 3"
+                            << "(-23.1)^3 = -12,326.391"
                             << "-12,326.391";
     QTest::newRow("roots") << "rootsmodule" << QStringList{"min=1,523,990.25",   "max=1,523,990.25",
                                                            "rootmin=2",          "rootmax=2",

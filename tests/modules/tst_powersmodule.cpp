@@ -20,7 +20,7 @@ struct Power {
     BigFixedPoint result;
 };
 
-// Splits the solution "a^n = c".
+// Splits the solution "a^n = c", or "(a)^n = c" for a negative a.
 Power parseSolution(const QString& solution)
 {
     const QStringList sides = solution.split(QStringLiteral(" = "));
@@ -29,7 +29,14 @@ Power parseSolution(const QString& solution)
     const int power = operands.value(1).toInt(&ok);
     if (sides.size() != 2 || operands.size() != 2 || !ok)
         qFatal("unexpected solution text");
-    return {BigFixedPoint(operands[0]), power, BigFixedPoint(sides[1])};
+    QString base = operands[0];
+    const bool parenthesised = base.startsWith(QLatin1Char('(')) && base.endsWith(QLatin1Char(')'));
+    if (parenthesised)
+        base = base.sliced(1, base.size() - 2);
+    const BigFixedPoint value(base);
+    if (parenthesised != (value < 0))
+        qFatal("parentheses around a base that is not negative, or none around one that is");
+    return {value, power, BigFixedPoint(sides[1])};
 }
 
 template <class Widget = QLineEdit> Widget* widget(PowersModule& module, const char* name)
@@ -87,15 +94,15 @@ void TestPowersModule::questionsAndSolutions_data()
     QTest::newRow("3 places") << "1.5" << 2 << 3 << true << "1.5\n^ 2"
                               << "1.5^2 = 2.250";
     QTest::newRow("negative base, odd power") << "-3" << 3 << 0 << false << "-3\n^ 3"
-                                              << "-3^3 = -27";
+                                              << "(-3)^3 = -27";
     QTest::newRow("negative base, even power") << "-1.5" << 2 << 2 << false << "-1.5\n^ 2"
-                                               << "-1.5^2 = 2.25";
+                                               << "(-1.5)^2 = 2.25";
     QTest::newRow("negative result, round") << "-1.5" << 3 << 1 << true << "-1.5\n^ 3"
-                                            << "-1.5^3 = -3.4";
+                                            << "(-1.5)^3 = -3.4";
     QTest::newRow("exponent 0") << "7.25" << 0 << 0 << false << "7.25\n^ 0"
                                 << "7.25^0 = 1";
     QTest::newRow("exponent 0, places") << "-2.5" << 0 << 2 << false << "-2.5\n^ 0"
-                                        << "-2.5^0 = 1.00";
+                                        << "(-2.5)^0 = 1.00";
     QTest::newRow("exponent 0, base 0") << "0" << 0 << 0 << true << "0\n^ 0"
                                         << "0^0 = 1";
     QTest::newRow("grouped result") << "100" << 3 << 0 << false << "100\n^ 3"
