@@ -258,8 +258,9 @@ QRectF questionMarkBounds(const QuestionLayout& layout, const QFont& font, const
     for (const QLine& line : layout.lines) {
         const QLineF stroke(line);
         const qreal length = stroke.length();
+        // Multiplied before divided, so that a level or upright line gets exact ends.
         const QPointF along =
-            length > 0 ? QPointF(stroke.dx(), stroke.dy()) * (half / length) : QPointF(half, 0);
+            length > 0 ? QPointF(stroke.dx(), stroke.dy()) * half / length : QPointF(half, 0);
         const QPointF across(-along.y(), along.x());
         const QPolygonF corners{stroke.p1() - along + across, stroke.p1() - along - across,
                                 stroke.p2() + along + across, stroke.p2() + along - across};

@@ -7,8 +7,15 @@
 #include <QAccessible>
 #include <QImage>
 #include <QLocale>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPalette>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -46,6 +53,7 @@ QuestionLayoutInput fakeInput(const QString& first, const QString& second, QChar
     in.pointSize = 30;
     in.digitAdvance = 12;
     in.groupSeparator = separator;
+    in.negativeSign = QStringLiteral("-");
     in.font = fakeMeasure(10, 30, 40, 12);
     in.smallFont = fakeMeasure(6, 18, 24, 7);
     return in;
@@ -89,6 +97,220 @@ void hearNameChanges(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::NameChanged)
         nameChangesHeard().append(event->object());
+}
+
+// One thing painted: a text, or any other stroke or fill, with the box it covers.
+struct PaintedMark {
+    QString text;
+    QRectF box;
+    qreal fontSize = 0;
+
+    bool operator==(const PaintedMark&) const = default;
+};
+
+// Keeps what a painter draws instead of drawing it.
+class RecordingEngine : public QPaintEngine
+{
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & DirtyTransform)
+            transform = state.transform();
+        if (state.state() & DirtyPen)
+            pen = state.pen();
+    }
+
+    // Across, a text takes its advance, as it does on a line; up and down only its ink.
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        const QFont font = item.font();
+        const QRectF ink = QFontMetricsF(font).tightBoundingRect(item.text());
+        const QRectF box(p.x(), p.y() + ink.top(), item.width(), ink.height());
+        marks.append({item.text(), transform.mapRect(box),
+                      font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize()});
+    }
+
+    void drawLines(const QLineF* lines, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            QPainterPath path(lines[i].p1());
+            path.lineTo(lines[i].p2());
+            QPainterPathStroker stroker(pen);
+            addInk(stroker.createStroke(path).boundingRect());
+        }
+    }
+
+    // Nothing else belongs on the display; should anything come, its box counts too.
+    void drawPath(const QPainterPath& path) override { addInk(path.boundingRect()); }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
+    {
+        addInk(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
+    }
+    void drawRects(const QRectF* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            addInk(rects[i]);
+    }
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { addInk(r); }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        addInk(r);
+    }
+
+    QList<PaintedMark> marks;
+
+private:
+    void addInk(const QRectF& box) { marks.append({QString(), transform.mapRect(box), 0}); }
+
+    QTransform transform;
+    QPen pen;
+};
+
+class RecordingDevice : public QPaintDevice
+{
+public:
+    RecordingDevice(QSize size, int dpi) : size(size), dpi(dpi) {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+    QList<PaintedMark> marks() const { return engine.marks; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size.width();
+        case PdmHeight:
+            return size.height();
+        case PdmWidthMM:
+            return qRound(size.width() * 25.4 / dpi);
+        case PdmHeightMM:
+            return qRound(size.height() * 25.4 / dpi);
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize size;
+    int dpi;
+    mutable RecordingEngine engine;
+};
+
+// What the display paints now, itself only (no background, no scroll bar).
+QList<PaintedMark> recordPainting(QWidget& form)
+{
+    RecordingDevice device(form.size(), form.logicalDpiY());
+    form.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    return device.marks();
+}
+
+// The layout of a question in `font` as the display has always made it: every measure comes
+// from that one font.
+QuestionLayout layoutIn(const QString& text, const QFont& font, QSize size)
+{
+    QuestionLayoutInput in;
+    parseQuestionText(text, in.question);
+    in.size = size;
+    in.pointSize = font.pointSize();
+    in.digitAdvance = questionDigitAdvance(font);
+    in.groupSeparator = QLocale::system().groupSeparator();
+    in.negativeSign = QLocale::system().negativeSign();
+    in.font = TextMeasure::of(font);
+    in.smallFont = TextMeasure::of(smallQuestionFont(font));
+    return layoutQuestion(in);
+}
+
+// A layout painted the way the display has always painted one.
+QList<PaintedMark> paintLayout(const QuestionLayout& layout, const QFont& font, int dpi)
+{
+    RecordingDevice device(QSize(100000, 1000), dpi);
+    QPainter painter(&device);
+    painter.setPen(QPen(Qt::black, layout.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    const QFont small = smallQuestionFont(font);
+    for (const PositionedText& text : layout.texts) {
+        painter.setFont(text.small ? small : font);
+        painter.drawText(text.position, text.text);
+    }
+    for (const QLine& line : layout.lines)
+        painter.drawLine(line);
+    painter.end();
+    return device.marks();
+}
+
+// A space has no ink: its box has no height, which QRectF::contains() would refuse.
+bool allInside(const QList<PaintedMark>& marks, const QRectF& area)
+{
+    return std::all_of(marks.cbegin(), marks.cend(), [&](const PaintedMark& mark) {
+        return mark.box.left() >= area.left() && mark.box.right() <= area.right() &&
+               mark.box.top() >= area.top() && mark.box.bottom() <= area.bottom();
+    });
+}
+
+qreal largestFontSize(const QList<PaintedMark>& marks)
+{
+    qreal largest = 0;
+    for (const PaintedMark& mark : marks)
+        largest = std::max(largest, mark.fontSize);
+    return largest;
+}
+
+// A number of exactly `length` characters as the system locale writes it: grouped digits, a
+// fraction once there is room, a sign if asked for and there is room.
+QString numberText(int length, bool negative)
+{
+    const QLocale locale = QLocale::system();
+    const QString separator = locale.groupSeparator();
+    const QString sign =
+        negative && length > locale.negativeSign().size() + 1 ? locale.negativeSign() : QString();
+    const QString fraction =
+        length - sign.size() >= 6 ? locale.decimalPoint() + QStringLiteral("25") : QString();
+    const qsizetype room = length - sign.size() - fraction.size();
+    QString whole;
+    int grouped = 0;
+    while (whole.size() < room) {
+        if (grouped == 3 && whole.size() + separator.size() < room) {
+            whole.prepend(separator);
+            grouped = 0;
+        } else {
+            whole.prepend(QChar(char16_t(u'1' + whole.size() % 9)));
+            ++grouped;
+        }
+    }
+    return sign + whole + fraction;
+}
+
+// A question of the layout `op` whose first operand has `length` characters.
+QString questionOf(QChar op, int length, bool otherWayRound)
+{
+    const int shorter = length / 2 + 1;
+    switch (op.unicode()) {
+    case u'^':
+        return QStringLiteral("%1\n^ %2").arg(numberText(length, otherWayRound)).arg(length);
+    case u'|':
+        return QStringLiteral("%1\n| %2").arg(numberText(length, false)).arg(length % 7 + 2);
+    default:
+        const QString first = numberText(otherWayRound ? shorter : length, otherWayRound);
+        const QString second = numberText(otherWayRound ? length : shorter, !otherWayRound);
+        return first + QStringLiteral("\n") + op + u' ' + second;
+    }
 }
 
 } // namespace
@@ -216,6 +438,12 @@ private slots:
             << "2" << QChar(u'+') << "."
             << QStringList{"1@118", ".@130", "2@134", "3@146", "4@158", ",@170", "5@182"}
             << QStringList{"+@92", "2@182"} << QLine(118, 106, 194, 106);
+        // ar_EG's sign is U+061C U+002D; the invisible mark takes no cell.
+        QTest::newRow("format character")
+            << "5" << QString(QChar(0x061C)) + "-1,000" << QChar(u'+') << ","
+            << QStringList{"5@182"}
+            << QStringList{"+@112", "-@130", "1@142", ",@154", "0@158", "0@170", "0@182"}
+            << QLine(130, 106, 194, 106);
         QTest::newRow("narrow no-break space")
             << "9" << QString("1") + narrowNoBreakSpace + "000" << QChar(u'+')
             << QString(narrowNoBreakSpace) << QStringList{"9@182"}
@@ -264,6 +492,13 @@ private slots:
         QTest::newRow("power") << QChar(u'^') << "12"
                                << "3" << QSize(200, 110) << QStringList{"12@85,72", "3@105,52s"}
                                << QList<QLine>{};
+        // Only a negative base gets parentheses, and the power stays centred with them.
+        QTest::newRow("power, negative base")
+            << QChar(u'^') << "-12"
+            << "3" << QSize(200, 110) << QStringList{"(-12)@70,72", "3@120,52s"} << QList<QLine>{};
+        QTest::newRow("power, negative exponent")
+            << QChar(u'^') << "12"
+            << "-3" << QSize(200, 110) << QStringList{"12@80,72", "-3@100,52s"} << QList<QLine>{};
         QTest::newRow("power wider than widget")
             << QChar(u'^') << "12345"
             << "67" << QSize(45, 110) << QStringList{"12345@-12,72", "67@38,52s"} << QList<QLine>{};
@@ -294,6 +529,141 @@ private slots:
         const QuestionLayout layout = layoutQuestion(fakeInput(first, second, op, size));
         QTEST(describe(layout), "texts");
         QTEST(layout.lines, "lines");
+    }
+
+    // Every layout with short to long operands, in small to large question fonts, on narrow to
+    // wide displays. A question shows whole: as it always has where it fits, else in the largest
+    // smaller font it fits in, and past the floor in that font, scrolled, every mark in reach.
+    void questionShowsWhole_data()
+    {
+        QTest::addColumn<QChar>("op");
+        QTest::newRow("column") << QChar(u'+');
+        QTest::newRow("fraction") << QChar(u'/');
+        QTest::newRow("power") << QChar(u'^');
+        QTest::newRow("root") << QChar(u'|');
+    }
+
+    void questionShowsWhole()
+    {
+        QFETCH(QChar, op);
+        const QList<int> lengths{1,  2,  3,  5,  8,  12, 17, 23,  30,
+                                 38, 44, 52, 60, 70, 80, 90, 100, 120};
+        for (const int points : {8, 30, 96}) {
+            const QFont questionFont(QStringLiteral("Arial"), points);
+            Preferences::instance().setQuestionFont(questionFont);
+            QuestionDisplayForm form;
+            const auto* scrollBar = form.findChild<QScrollBar*>();
+            QVERIFY(scrollBar);
+            const int dpi = form.logicalDpiY();
+            const qreal legible = std::min(points, 9);
+            for (int width = 200; width <= 1200; width += 100) {
+                form.resize(width, form.height());
+                const QRectF display(0, 0, width, form.height());
+                for (qsizetype i = 0; i < lengths.size(); ++i) {
+                    const QString text = questionOf(op, lengths[i], i % 2 == 1);
+                    const QByteArray where = QStringLiteral("%1 pt, %2 px: %3")
+                                                 .arg(points)
+                                                 .arg(width)
+                                                 .arg(text)
+                                                 .toUtf8();
+                    const auto fontOf = [&](qreal size) {
+                        QFont font(questionFont);
+                        font.setPointSizeF(size);
+                        return font;
+                    };
+                    const auto paintedAt = [&](qreal size) {
+                        return paintLayout(layoutIn(text, fontOf(size), display.size().toSize()),
+                                           fontOf(size), dpi);
+                    };
+                    const auto fitsAt = [&](qreal size) {
+                        return allInside(paintedAt(size), display);
+                    };
+
+                    form.setQuestion(text);
+                    const QList<PaintedMark> painted = recordPainting(form);
+                    const qreal size = largestFontSize(painted);
+                    if (fitsAt(points))
+                        QVERIFY2(painted == paintedAt(points), where);
+                    if (!scrollBar->isVisibleTo(&form)) {
+                        QVERIFY2(allInside(painted, display), where);
+                        QVERIFY2(size >= legible && size <= points, where);
+                        QVERIFY2(painted == paintedAt(size), where);
+                        QVERIFY2(size == points || !fitsAt(size + 1), where);
+                        continue;
+                    }
+
+                    QVERIFY2(size == legible && !fitsAt(legible), where);
+                    const int first = scrollBar->minimum();
+                    const int last = scrollBar->maximum();
+                    // A column sum opens at its units, anything else at its start.
+                    QVERIFY2(scrollBar->value() == (op == u'+' ? last : first), where);
+                    QList<PaintedMark> seen;
+                    for (int value = first;; value = std::min(value + width, last)) {
+                        form.findChild<QScrollBar*>()->setValue(value);
+                        for (PaintedMark mark : recordPainting(form)) {
+                            mark.box.translate(value, 0);
+                            seen.append(mark);
+                        }
+                        if (value == last)
+                            break;
+                    }
+                    const QRectF reachable(first, 0, last - first + width, scrollBar->y());
+                    const QList<PaintedMark> whole =
+                        paintLayout(form.currentLayout(), fontOf(legible), dpi);
+                    QVERIFY2(allInside(whole, reachable), where);
+                    for (const PaintedMark& mark : whole)
+                        QVERIFY2(seen.contains(mark), where);
+                }
+            }
+        }
+    }
+
+    // The display takes the room it is given and scrolls within it: however long the question,
+    // no window grows, and the wheel scrolls from anywhere on the question.
+    void longQuestionLeavesTheWindowAlone()
+    {
+        QWidget window;
+        auto* form = new QuestionDisplayForm;
+        (new QVBoxLayout(&window))->addWidget(form);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // As low as it goes: nothing to spare for a display that grew.
+        window.resize(300, window.minimumSizeHint().height());
+        QCoreApplication::processEvents();
+        const QSize before = window.size();
+        const QSize smallest = window.minimumSizeHint();
+
+        form->setQuestion(QString(120, u'9') + QStringLiteral("\n+ ") + QString(120, u'8'));
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), before);
+        QCOMPARE(window.minimumSizeHint(), smallest);
+        const auto* scrollBar = form->findChild<QScrollBar*>();
+        QVERIFY(scrollBar->isVisible());
+        QVERIFY(form->rect().contains(scrollBar->geometry()));
+        QCOMPARE(scrollBar->value(), scrollBar->maximum());
+
+        const QPointF onTheQuestion(form->width() / 2, 5);
+        QWheelEvent wheel(onTheQuestion, form->mapToGlobal(onTheQuestion), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form, &wheel);
+        QVERIFY(scrollBar->value() < scrollBar->maximum());
+    }
+
+    // In the locale's own sign: (-12)^3, and said so that it cannot be heard as -(12^3).
+    void negativePowerBaseInParentheses()
+    {
+        const QString sign = QLocale::system().negativeSign();
+        QuestionDisplayForm form;
+        form.resize(400, form.height());
+        form.setQuestion(sign + QStringLiteral("12\n^ 3"));
+        QCOMPARE(form.currentLayout().texts.first().text, "(" + sign + "12)");
+        QCOMPARE(
+            accessibleName(&form),
+            QStringLiteral("open parenthesis negative 12 close parenthesis to the power of 3"));
+
+        form.setQuestion(QStringLiteral("12\n^ ") + sign + QStringLiteral("3"));
+        QCOMPARE(form.currentLayout().texts.first().text, QStringLiteral("12"));
+        QCOMPARE(accessibleName(&form), QStringLiteral("12 to the power of negative 3"));
     }
 
     void formStartsEmpty()
