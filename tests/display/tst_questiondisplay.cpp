@@ -280,15 +280,17 @@ QString numberText(int length, bool negative)
     const QString separator = locale.groupSeparator();
     const QString sign =
         negative && length > locale.negativeSign().size() + 1 ? locale.negativeSign() : QString();
-    const QString fraction =
+    QString fraction =
         length - sign.size() >= 6 ? locale.decimalPoint() + QStringLiteral("25") : QString();
-    const qsizetype room = length - sign.size() - fraction.size();
     QString whole;
     int grouped = 0;
-    while (whole.size() < room) {
-        if (grouped == 3 && whole.size() + separator.size() < room) {
+    while (sign.size() + whole.size() + fraction.size() < length) {
+        const qsizetype room = length - sign.size() - whole.size() - fraction.size();
+        if (grouped == 3 && room > separator.size()) {
             whole.prepend(separator);
             grouped = 0;
+        } else if (grouped == 3 && !fraction.isEmpty()) {
+            fraction += u'5';
         } else {
             whole.prepend(QChar(char16_t(u'1' + whole.size() % 9)));
             ++grouped;
