@@ -6,6 +6,7 @@
 #include "preferences.h"
 #include "preferencesdialog.h"
 #include "questiondisplay.h"
+#include "questiondisplayform.h"
 #include "statisticsdialog.h"
 
 #include <QAbstractButton>
@@ -238,6 +239,7 @@ private slots:
     void settingsFieldsAreNamed_data() { moduleActionsKeepTheScore_data(); }
     void settingsFieldsAreNamed();
     void scoreLineOutlivesTheMenus();
+    void negativePowerBaseHasParentheses();
 };
 
 void TestMainWindow::startsOnTheMainTab()
@@ -1138,6 +1140,38 @@ void TestMainWindow::scoreLineOutlivesTheMenus()
     QCOMPARE(w.settingsForm()->metaObject()->className(), "SubtractionConfigFrame");
     QCOMPARE(w.statusBar->currentMessage(), score);
     QCOMPARE(QAccessible::queryAccessibleInterface(w.statusBar)->text(QAccessible::Name), score);
+}
+
+// (-159,413.132)^12 is positive; written without parentheses it would read as -(159,413.132^12).
+void TestMainWindow::negativePowerBaseHasParentheses()
+{
+    const QString base = number("-159,413.132").toString();
+    QSettings settings;
+    settings.setValue("powersmodule/min", base);
+    settings.setValue("powersmodule/max", base);
+    settings.setValue("powersmodule/powermin", 12);
+    settings.setValue("powersmodule/powermax", 12);
+    Window w;
+    w.show();
+    w.action("actionPowers")->trigger();
+
+    auto* display = w.window->findChild<QuestionDisplayForm*>();
+    QCOMPARE(display->currentLayout().texts.first().text, "(" + base + ")");
+    const QString magnitude = base.mid(QLocale::system().negativeSign().size());
+    QCOMPARE(display->accessibleName(),
+             "open parenthesis negative " + magnitude + " close parenthesis to the power of 12");
+
+    w.answer("1");
+    BigFixedPoint power = number("-159,413.132").pow(12);
+    power.setDecimalPlaces(0);
+    QVERIFY(!(power < 0));
+    // Whatever marks keep the numbers whole on screen, the characters are these.
+    const auto visible = [](QString text) {
+        text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+        return text.replace(QChar::Nbsp, u' ');
+    };
+    QCOMPARE(visible(w.feedback->toPlainText()),
+             visible("Wrong! (" + base + ")^12 = " + power.toString()));
 }
 
 ARITHMO_TEST_MAIN(TestMainWindow)
