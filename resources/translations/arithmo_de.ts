@@ -890,6 +890,10 @@ Sollte 0 oder größer sein.</translation>
         <source>%2th root of %1</source>
         <translation>%2. Wurzel aus %1</translation>
     </message>
+    <message>
+        <source>open parenthesis %1 close parenthesis to the power of %2</source>
+        <translation>Klammer auf %1 Klammer zu hoch %2</translation>
+    </message>
 </context>
 <context>
     <name>RootsConfigFrame</name>

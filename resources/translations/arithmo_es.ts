@@ -890,6 +890,10 @@ Debe ser 0 o más.</translation>
         <source>%2th root of %1</source>
         <translation>raíz de índice %2 de %1</translation>
     </message>
+    <message>
+        <source>open parenthesis %1 close parenthesis to the power of %2</source>
+        <translation>abre paréntesis %1 cierra paréntesis elevado a %2</translation>
+    </message>
 </context>
 <context>
     <name>RootsConfigFrame</name>

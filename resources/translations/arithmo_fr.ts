@@ -890,6 +890,10 @@ Doit être supérieur ou égal à 0.</translation>
         <source>%2th root of %1</source>
         <translation>racine %2e de %1</translation>
     </message>
+    <message>
+        <source>open parenthesis %1 close parenthesis to the power of %2</source>
+        <translation>parenthèse ouvrante %1 parenthèse fermante puissance %2</translation>
+    </message>
 </context>
 <context>
     <name>RootsConfigFrame</name>

@@ -890,6 +890,10 @@ Deve essere 0 o più.</translation>
         <source>%2th root of %1</source>
         <translation>radice di indice %2 di %1</translation>
     </message>
+    <message>
+        <source>open parenthesis %1 close parenthesis to the power of %2</source>
+        <translation>aperta parentesi %1 chiusa parentesi elevato alla %2</translation>
+    </message>
 </context>
 <context>
     <name>RootsConfigFrame</name>

@@ -890,6 +890,10 @@ Deve ser 0 ou mais.</translation>
         <source>%2th root of %1</source>
         <translation>raiz de índice %2 de %1</translation>
     </message>
+    <message>
+        <source>open parenthesis %1 close parenthesis to the power of %2</source>
+        <translation>abre parênteses %1 fecha parênteses elevado a %2</translation>
+    </message>
 </context>
 <context>
     <name>RootsConfigFrame</name>
