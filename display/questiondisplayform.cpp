@@ -4,10 +4,12 @@
 #include "preferences.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -156,10 +158,50 @@ QuestionDisplayForm::Fit QuestionDisplayForm::fitIn(const ParsedQuestion& questi
     result.size = area;
     result.font = paintFont;
     result.layout = layoutQuestion(input);
-    result.bounds = questionMarkBounds(result.layout, paintFont, small,
-                                       keepTextEnds ? &result.textEnds : nullptr);
+    result.bounds =
+        markBounds(result.layout, paintFont, small, keepTextEnds ? &result.textEnds : nullptr);
     result.digitAdvance = input.digitAdvance;
     return result;
+}
+
+QRectF QuestionDisplayForm::markBounds(const QuestionLayout& layout, const QFont& paintFont,
+                                       const QFont& small, QList<qreal>* textEnds) const
+{
+    struct Measure {
+        CellTexts::InFont texts;
+        qreal ascent;
+        qreal height;
+    };
+    const QFontMetricsF metrics(paintFont);
+    const QFontMetricsF smallMetrics(small);
+    Measure measures[] = {
+        {cells.in(paintFont), metrics.ascent(), metrics.ascent() + metrics.descent()},
+        {cells.in(small), smallMetrics.ascent(), smallMetrics.ascent() + smallMetrics.descent()}};
+    QRectF bounds;
+    if (textEnds)
+        textEnds->reserve(layout.texts.size());
+    for (const PositionedText& text : layout.texts) {
+        Measure& m = measures[text.small ? 1 : 0];
+        const qreal width = m.texts.width(text.text);
+        if (textEnds)
+            textEnds->append(text.position.x() + width);
+        if (!text.text.isEmpty())
+            bounds |= QRectF(text.position.x(), text.position.y() - m.ascent, width, m.height);
+    }
+    // A square cap reaches half the pen beyond each end, half the pen to either side.
+    const qreal half = layout.penWidth / 2.0;
+    for (const QLine& line : layout.lines) {
+        const QLineF stroke(line);
+        const qreal length = stroke.length();
+        // Multiplied before divided, so that a level or upright line gets exact ends.
+        const QPointF along =
+            length > 0 ? QPointF(stroke.dx(), stroke.dy()) * half / length : QPointF(half, 0);
+        const QPointF across(-along.y(), along.x());
+        const QPolygonF corners{stroke.p1() - along + across, stroke.p1() - along - across,
+                                stroke.p2() + along + across, stroke.p2() + along - across};
+        bounds |= corners.boundingRect();
+    }
+    return bounds;
 }
 
 int QuestionDisplayForm::scrollBarHeight(const QFont& paintFont) const
@@ -231,13 +273,14 @@ void QuestionDisplayForm::paintEvent(QPaintEvent* event)
         viewLeft = event->rect().left() + offset;
         viewRight = event->rect().right() + 1 + offset;
     }
+    CellTexts::InFont texts = cells.in(shown.font);
+    CellTexts::InFont smallTexts = cells.in(small);
     for (qsizetype i = 0; i < layout.texts.size(); ++i) {
         const PositionedText& text = layout.texts[i];
         if (text.position.x() >= viewRight ||
             (!shown.textEnds.isEmpty() && shown.textEnds[i] <= viewLeft))
             continue;
-        painter.setFont(text.small ? small : shown.font);
-        painter.drawText(text.position, text.text);
+        (text.small ? smallTexts : texts).draw(painter, text.position, text.text);
     }
     for (const QLine& line : layout.lines)
         painter.drawLine(line);

@@ -1,6 +1,7 @@
 #ifndef ARITHMO_QUESTIONDISPLAYFORM_H
 #define ARITHMO_QUESTIONDISPLAYFORM_H
 
+#include "celltexts.h"
 #include "preferenceslistener.h"
 #include "questiondisplay.h"
 #include "questionlayout.h"
@@ -67,6 +68,11 @@ private:
     Fit fitQuestion() const;
     Fit fitIn(const ParsedQuestion& question, const QFont& paintFont, QSize area,
               bool keepTextEnds = false) const;
+    // The area the marks of a layout cover: each text from its left end over its advance and
+    // from its font's ascent to its descent, each line with its pen and square caps. With
+    // `textEnds`, also the right end of each text.
+    QRectF markBounds(const QuestionLayout& layout, const QFont& paintFont, const QFont& small,
+                      QList<qreal>* textEnds = nullptr) const;
     int scrollBarHeight(const QFont& paintFont) const;
     // Shows, places or hides the scroll bar; a new question opens at its reading end.
     void showFit(bool newQuestion);
@@ -82,6 +88,7 @@ private:
     ParsedQuestion parsed;
     QScrollBar* scrollBar;
     mutable std::optional<Fit> fitted;
+    mutable CellTexts cells;
 };
 
 #endif

@@ -1,8 +1,8 @@
 #include "questionlayout.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QPolygonF>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <utility>
@@ -12,40 +12,46 @@ namespace
 
 const QChar multiplicationSign(0x00D7);
 
-// Left ends of the cells of one column line, and the width they take: a group separator takes
-// its own width, everything else a full cell.
-struct ColumnCells {
-    QList<PositionedText> texts;
-    int width = 0;
-};
-
-ColumnCells columnCells(const QString& text, int digitAdvance, const QString& separator,
-                        int separatorWidth)
+// Walks the cells of one column line from the left, calling cell(text, left end) for each, and
+// returns the width they take: a group separator takes its own width, anything else a full cell.
+template <class Cell>
+int walkCells(QStringView text, const QString& separator, int separatorWidth, int digitAdvance,
+              Cell cell)
 {
-    ColumnCells cells;
+    int width = 0;
     qsizetype i = 0;
     while (i < text.size()) {
-        if (!separator.isEmpty() && QStringView(text).sliced(i).startsWith(separator)) {
-            cells.texts.append({separator, QPoint(cells.width, 0)});
-            cells.width += separatorWidth;
+        if (!separator.isEmpty() && text.sliced(i).startsWith(separator)) {
+            cell(QStringView(separator), width);
+            width += separatorWidth;
             i += separator.size();
         } else {
-            cells.texts.append({text.at(i), QPoint(cells.width, 0)});
-            cells.width += digitAdvance;
+            cell(text.sliced(i, 1), width);
+            width += digitAdvance;
             ++i;
         }
     }
-    return cells;
+    return width;
 }
 
-void placeCells(QuestionLayout& layout, const ColumnCells& cells, int left, int baseLine)
+// The texts of a column's cells: a dozen characters in many cells, so each is made once and
+// shared by its cells.
+class CellStrings
 {
-    for (const PositionedText& cell : cells.texts) {
-        PositionedText placed = cell;
-        placed.position += QPoint(left, baseLine);
-        layout.texts.append(std::move(placed));
+public:
+    QString operator()(QStringView text)
+    {
+        for (const QString& known : made) {
+            if (known == text)
+                return known;
+        }
+        made.append(text.toString());
+        return made.back();
     }
-}
+
+private:
+    QVarLengthArray<QString, 16> made;
+};
 
 // A bidirectional mark in a locale's sign, say, is invisible but would take a whole cell.
 QString withoutFormatCharacters(const QString& text)
@@ -68,20 +74,30 @@ void layoutColumn(const QuestionLayoutInput& in, QuestionLayout& out)
     const QString L2 = withoutFormatCharacters(in.question.secondOperand);
     const int Sg = in.groupSeparator.isEmpty() ? 0 : in.font.width(in.groupSeparator);
 
-    const ColumnCells line1 = columnCells(L1, D, in.groupSeparator, Sg);
-    const ColumnCells line2 = columnCells(L2, D, in.groupSeparator, Sg);
-    const int widest = std::max(line1.width, line2.width);
+    const auto measure = [&](const QString& line) {
+        return walkCells(line, in.groupSeparator, Sg, D, [](QStringView, int) {});
+    };
+    const int width1 = measure(L1);
+    const int width2 = measure(L2);
+    const int widest = std::max(width1, width2);
     const int longest = int(std::max(L1.size(), L2.size()));
     // What the separators of line 2 save against full cells shifts the operator right.
-    const int saved2 = D * int(L2.size()) - line2.width;
+    const int saved2 = D * int(L2.size()) - width2;
 
+    CellStrings strings;
+    out.texts.reserve(L1.size() + L2.size() + 1);
+    const auto place = [&](const QString& line, int left, int baseLine) {
+        walkCells(line, in.groupSeparator, Sg, D, [&](QStringView text, int x) {
+            out.texts.append({strings(text), QPoint(left + x, baseLine)});
+        });
+    };
     const int y1 = H - 3 * p - in.font.ascent;
     const int y2 = y1 + in.font.ascent;
-    placeCells(out, line1, W - line1.width - 2 * p, y1);
+    place(L1, W - width1 - 2 * p, y1);
     if (!in.question.operatorChar.isNull())
         out.texts.append(
             {in.question.operatorChar, QPoint(W - D * (longest + 1) - 4 * p + saved2, y2)});
-    placeCells(out, line2, W - line2.width - 2 * p, y2);
+    place(L2, W - width2 - 2 * p, y2);
 
     const int ruleY = H - (3 * p) / 2;
     out.lines.append(QLine(W - widest - 2 * p, ruleY, W - 2 * p, ruleY));
@@ -234,37 +250,4 @@ QuestionLayout layoutQuestion(const QuestionLayoutInput& input)
     else
         layoutFraction(input, layout);
     return layout;
-}
-
-QRectF questionMarkBounds(const QuestionLayout& layout, const QFont& font, const QFont& smallFont,
-                          QList<qreal>* textEnds)
-{
-    const QFontMetricsF metrics(font);
-    const QFontMetricsF smallMetrics(smallFont);
-    QRectF bounds;
-    if (textEnds)
-        textEnds->reserve(layout.texts.size());
-    for (const PositionedText& text : layout.texts) {
-        const QFontMetricsF& m = text.small ? smallMetrics : metrics;
-        const qreal width = m.horizontalAdvance(text.text);
-        if (textEnds)
-            textEnds->append(text.position.x() + width);
-        if (!text.text.isEmpty())
-            bounds |= QRectF(text.position.x(), text.position.y() - m.ascent(), width,
-                             m.ascent() + m.descent());
-    }
-    // A square cap reaches half the pen beyond each end, half the pen to either side.
-    const qreal half = layout.penWidth / 2.0;
-    for (const QLine& line : layout.lines) {
-        const QLineF stroke(line);
-        const qreal length = stroke.length();
-        // Multiplied before divided, so that a level or upright line gets exact ends.
-        const QPointF along =
-            length > 0 ? QPointF(stroke.dx(), stroke.dy()) * half / length : QPointF(half, 0);
-        const QPointF across(-along.y(), along.x());
-        const QPolygonF corners{stroke.p1() - along + across, stroke.p1() - along - across,
-                                stroke.p2() + along + across, stroke.p2() + along - across};
-        bounds |= corners.boundingRect();
-    }
-    return bounds;
 }

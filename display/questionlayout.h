@@ -6,7 +6,6 @@
 #include <QLine>
 #include <QList>
 #include <QPoint>
-#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -83,12 +82,5 @@ qsizetype negativeSignLength(const QString& number, const QString& localeSign);
 // power is put in parentheses; invisible format characters (such as the bidirectional marks of
 // a locale's sign) get no cell of the column.
 QuestionLayout layoutQuestion(const QuestionLayoutInput& input);
-
-// The area the marks of a layout cover when painted in `font` (exponents and indices in
-// `smallFont`): each text from its left end over its advance, from the font's ascent to its
-// descent, and each line with its pen, square caps included. Empty for an empty layout.
-// `textEnds`, if given, receives the right end of each text.
-QRectF questionMarkBounds(const QuestionLayout& layout, const QFont& font, const QFont& smallFont,
-                          QList<qreal>* textEnds = nullptr);
 
 #endif

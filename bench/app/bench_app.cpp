@@ -52,6 +52,7 @@ void BM_AnswerRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_AnswerRoundTrip);
 
+[[gnu::noinline]] void repaintDisplay(QuestionDisplay* display);
 [[gnu::noinline]] void repaintDisplay(QuestionDisplay* display)
 {
     display->repaint();
@@ -81,6 +82,52 @@ BigFixedPoint number(const char* c)
     }
     return BigFixedPoint(text);
 }
+
+// The same round trip with column sums of two numbers of state.range(0) digits each: a question
+// too wide for the display is fitted to it, which must cost little next to the rest.
+void BM_ColumnSumRoundTrip(benchmark::State& state)
+{
+    const auto digits = std::size_t(state.range(0));
+    const BigFixedPoint min(QString(QLatin1Char('1')) + QString(digits - 1, QLatin1Char('0')));
+    const BigFixedPoint max(QString(digits, QLatin1Char('9')));
+    auto* module = new AdditionModule(&window());
+    window().moduleChange(module);
+    module->setConfig(min, max, min, max, false);
+    BM_AnswerRoundTrip(state);
+}
+BENCHMARK(BM_ColumnSumRoundTrip)->Arg(4)->Arg(44);
+
+void BM_ColumnRepaint(benchmark::State& state)
+{
+    const auto digits = std::size_t(state.range(0));
+    const BigFixedPoint min(QString(QLatin1Char('1')) + QString(digits - 1, QLatin1Char('0')));
+    const BigFixedPoint max(QString(digits, QLatin1Char('9')));
+    auto* module = new AdditionModule(&window());
+    window().moduleChange(module);
+    module->setConfig(min, max, min, max, false);
+    QCoreApplication::processEvents();
+    QuestionDisplay* display = window().findChild<QuestionDisplay*>();
+    for (auto _ : state)
+        repaintDisplay(display);
+}
+BENCHMARK(BM_ColumnRepaint)->Arg(4)->Arg(44);
+
+void BM_ColumnSetQuestion(benchmark::State& state)
+{
+    const auto digits = std::size_t(state.range(0));
+    const BigFixedPoint min(QString(QLatin1Char('1')) + QString(digits - 1, QLatin1Char('0')));
+    const BigFixedPoint max(QString(digits, QLatin1Char('9')));
+    auto* module = new AdditionModule(&window());
+    window().moduleChange(module);
+    module->setConfig(min, max, min, max, false);
+    QuestionDisplay* display = window().findChild<QuestionDisplay*>();
+    const QString q = module->newQuestion();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        display->setQuestion(q);
+}
+BENCHMARK(BM_ColumnSetQuestion)->Arg(4)->Arg(44);
+
 
 void BM_AdditionNewQuestionDefault(benchmark::State& state)
 {

@@ -620,6 +620,62 @@ private slots:
         }
     }
 
+    // Shown whole or scrolled, the pixels are those QPainter::drawText() gives the same layout.
+    void paintsThePixelsOfDrawText_data()
+    {
+        QTest::addColumn<QChar>("op");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("width");
+        QTest::newRow("column") << QChar(u'+') << 20 << 30 << 600;
+        QTest::newRow("column, shrunk") << QChar(u'+') << 44 << 30 << 600;
+        QTest::newRow("column, scrolled") << QChar(u'+') << 120 << 8 << 300;
+        QTest::newRow("fraction") << QChar(u'/') << 12 << 96 << 1000;
+        QTest::newRow("power") << QChar(u'^') << 9 << 30 << 400;
+        QTest::newRow("root, shrunk") << QChar(u'|') << 30 << 30 << 300;
+    }
+
+    void paintsThePixelsOfDrawText()
+    {
+        QFETCH(QChar, op);
+        QFETCH(int, length);
+        QFETCH(int, points);
+        QFETCH(int, width);
+        Preferences::instance().setQuestionFont(QFont(QStringLiteral("Arial"), points));
+        QuestionDisplayForm form;
+        form.resize(width, form.height());
+        form.setQuestion(questionOf(op, length, true));
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(largestFontSize(recordPainting(form)));
+        const auto* scrollBar = form.findChild<QScrollBar*>();
+        const bool scrolled = scrollBar->isVisibleTo(&form);
+        QCOMPARE(scrolled, QByteArray(QTest::currentDataTag()).endsWith("scrolled"));
+        QCOMPARE(font.pointSize() < points, QByteArray(QTest::currentDataTag()).endsWith("shrunk"));
+
+        QImage shown(form.size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::white);
+        form.render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+
+        QImage drawn(shown.size(), shown.format());
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        const QuestionLayout layout = form.currentLayout();
+        painter.setPen(QPen(form.palette().color(form.foregroundRole()), layout.penWidth,
+                            Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+        if (scrolled) {
+            painter.setClipRect(0, 0, width, scrollBar->y());
+            painter.translate(-scrollBar->value(), 0);
+        }
+        for (const PositionedText& text : layout.texts) {
+            painter.setFont(text.small ? smallQuestionFont(font) : font);
+            painter.drawText(text.position, text.text);
+        }
+        for (const QLine& line : layout.lines)
+            painter.drawLine(line);
+        painter.end();
+        QVERIFY(shown == drawn);
+    }
+
     // The display takes the room it is given and scrolls within it: however long the question,
     // no window grows, and the wheel scrolls from anywhere on the question.
     void longQuestionLeavesTheWindowAlone()

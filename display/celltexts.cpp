@@ -1,0 +1,67 @@
+#include "celltexts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace
+{
+
+// Each question font and display width brings a few more sizes; enough for many, then forgotten.
+constexpr qsizetype mostKept = 4096;
+
+} // namespace
+
+CellTexts::CellTexts() = default;
+CellTexts::~CellTexts() = default;
+
+CellTexts::InFont CellTexts::in(const QFont& font)
+{
+    if (count >= mostKept) {
+        fonts.clear();
+        count = 0;
+    }
+    std::shared_ptr<Table>& cells = fonts[font];
+    if (!cells)
+        cells = std::make_shared<Table>();
+    return InFont(*this, font, cells);
+}
+
+CellTexts::InFont::InFont(CellTexts& owner, const QFont& font, std::shared_ptr<Table> cells)
+    : owner(owner), font(font), cells(std::move(cells))
+{
+}
+
+qreal CellTexts::InFont::width(const QString& text)
+{
+    if (text.size() == 1)
+        return shaped(text.front()).width;
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+void CellTexts::InFont::draw(QPainter& painter, QPoint position, const QString& text)
+{
+    if (text.size() != 1) {
+        painter.setFont(font);
+        painter.drawText(position, text);
+        return;
+    }
+    const Shaped& cell = shaped(text.front());
+    // A layout is drawn from the top of its line.
+    cell.layout->draw(&painter, QPointF(position.x(), position.y() - cell.ascent));
+}
+
+const CellTexts::Shaped& CellTexts::InFont::shaped(QChar c)
+{
+    auto known = cells->find(c);
+    if (known != cells->end())
+        return *known;
+
+    auto layout = std::make_shared<QTextLayout>(QString(c), font);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    const QTextLine line = layout->createLine();
+    layout->endLayout();
+    ++owner.count;
+    return *cells->insert(c, {layout, line.ascent(), QFontMetricsF(font).horizontalAdvance(c)});
+}

@@ -1,0 +1,57 @@
+#ifndef ARITHMO_CELLTEXTS_H
+#define ARITHMO_CELLTEXTS_H
+
+#include <QFont>
+#include <QHash>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QTextLayout;
+
+// Texts painted by QuestionDisplayForm, measured and drawn to the same pixels as
+// QFontMetricsF::horizontalAdvance() and QPainter::drawText(). A column sum paints a dozen
+// different characters in a hundred cells on every answer, so single characters are shaped
+// once per font and kept: drawing a shaped text is several times cheaper than shaping it anew.
+class CellTexts
+{
+    struct Shaped {
+        std::shared_ptr<QTextLayout> layout;
+        qreal ascent = 0;
+        qreal width = 0;
+    };
+    using Table = QHash<QChar, Shaped>;
+
+public:
+    // The texts of one font.
+    class InFont
+    {
+    public:
+        qreal width(const QString& text);
+        // Paints `text` with the left end of its base line at `position`.
+        void draw(QPainter& painter, QPoint position, const QString& text);
+
+    private:
+        friend class CellTexts;
+        InFont(CellTexts& owner, const QFont& font, std::shared_ptr<Table> cells);
+        const Shaped& shaped(QChar c);
+
+        CellTexts& owner;
+        QFont font;
+        // Shared, so that forgetting every font leaves this one's cells to it.
+        std::shared_ptr<Table> cells;
+    };
+
+    CellTexts();
+    ~CellTexts();
+
+    InFont in(const QFont& font);
+
+private:
+    QHash<QFont, std::shared_ptr<Table>> fonts;
+    qsizetype count = 0;
+};
+
+#endif
