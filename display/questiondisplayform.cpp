@@ -67,6 +67,7 @@ void QuestionDisplayForm::preferencesChanged()
     font = Preferences::instance().getQuestionFont();
     digitAdvance = questionDigitAdvance(font);
     fitted.reset();
+    lastSize = 0;
     setFixedHeight(2 * QFontMetrics(font).height() + 10);
     showFit(true);
     repaint();
@@ -92,15 +93,16 @@ const QuestionDisplayForm::Fit& QuestionDisplayForm::fit() const
 QuestionDisplayForm::Fit QuestionDisplayForm::fitQuestion() const
 {
     const QSize area = size();
-    Fit whole = fitIn(parsed, font, area);
-    if (whole.fitsWidth())
-        return whole;
-
-    // Sizes in the question font's own unit, points or pixels.
+    // Sizes in the question font's own unit, points or pixels: whole ones from the legible
+    // floor up, and at the top the question font itself.
     const bool pixels = font.pointSizeF() <= 0;
     const qreal full = pixels ? font.pixelSize() : font.pointSizeF();
     const int legible = pixels ? qRound(legiblePointSize * logicalDpiY() / 72.0) : legiblePointSize;
-    const auto sized = [&](int size) {
+    const int top = int(std::ceil(full));
+    const int lowest = full > legible ? legible : top;
+    const auto fontOf = [&](int size) {
+        if (size == top)
+            return font;
         QFont smaller(font);
         if (pixels)
             smaller.setPixelSize(size);
@@ -109,29 +111,31 @@ QuestionDisplayForm::Fit QuestionDisplayForm::fitQuestion() const
         return smaller;
     };
 
-    if (full > legible) {
-        const int largest = int(std::ceil(full)) - 1;
-        // Widths grow about in step with the font: start near the answer and walk to it.
-        int size = std::clamp(int(full * area.width() / std::max(whole.bounds.width(), 1.0)),
-                              legible, largest);
-        Fit candidate = fitIn(parsed, sized(size), area);
-        if (candidate.fitsWidth()) {
-            for (; size < largest; ++size) {
-                Fit larger = fitIn(parsed, sized(size + 1), area);
-                if (!larger.fitsWidth())
-                    break;
-                candidate = std::move(larger);
-            }
-            return candidate;
+    // Widths grow about in step with the size: each try aims at the answer, and the tries close
+    // in on the largest size that fits. Questions in a row are mostly alike, so the first try
+    // is the size the last one took.
+    int fitting = lowest - 1;
+    int tooWide = top + 1;
+    int size = lastSize >= lowest && lastSize <= top ? lastSize : top;
+    std::optional<Fit> best;
+    while (fitting + 1 < tooWide) {
+        Fit tried = fitIn(parsed, fontOf(size), area);
+        const int aim = int(size * area.width() / std::max(tried.bounds.width(), 1.0));
+        if (tried.fitsWidth()) {
+            fitting = size;
+            best = std::move(tried);
+        } else {
+            tooWide = size;
         }
-        while (size > legible) {
-            candidate = fitIn(parsed, sized(--size), area);
-            if (candidate.fitsWidth())
-                return candidate;
-        }
+        size = std::clamp(aim, fitting + 1, std::max(fitting + 1, tooWide - 1));
+    }
+    if (best) {
+        lastSize = fitting;
+        return *std::move(best);
     }
 
-    const QFont legibleFont = full > legible ? sized(legible) : font;
+    lastSize = lowest;
+    const QFont legibleFont = fontOf(lowest);
     const int bar = scrollBarHeight(legibleFont);
     Fit scrolled = fitIn(parsed, legibleFont, QSize(area.width(), area.height() - bar), true);
     scrolled.size = area;

@@ -88,6 +88,8 @@ private:
     ParsedQuestion parsed;
     QScrollBar* scrollBar;
     mutable std::optional<Fit> fitted;
+    // The size, in the question font's unit, the last question was painted in.
+    mutable int lastSize = 0;
     mutable CellTexts cells;
 };
 
