@@ -1,5 +1,7 @@
 #include "celltexts.h"
 
+#include "questionlayout.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -21,15 +23,22 @@ CellTexts::InFont CellTexts::in(const QFont& font)
         fonts.clear();
         count = 0;
     }
-    std::shared_ptr<Table>& cells = fonts[font];
-    if (!cells)
-        cells = std::make_shared<Table>();
-    return InFont(*this, font, cells);
+    std::shared_ptr<Table>& table = fonts[font];
+    if (!table)
+        table = std::make_shared<Table>();
+    return InFont(*this, font, table);
 }
 
-CellTexts::InFont::InFont(CellTexts& owner, const QFont& font, std::shared_ptr<Table> cells)
-    : owner(owner), font(font), cells(std::move(cells))
+CellTexts::InFont::InFont(CellTexts& owner, const QFont& font, std::shared_ptr<Table> table)
+    : owner(owner), font(font), table(std::move(table))
 {
+}
+
+int CellTexts::InFont::digitAdvance()
+{
+    if (table->digitAdvance < 0)
+        table->digitAdvance = questionDigitAdvance(font);
+    return table->digitAdvance;
 }
 
 qreal CellTexts::InFont::width(const QString& text)
@@ -53,8 +62,9 @@ void CellTexts::InFont::draw(QPainter& painter, QPoint position, const QString& 
 
 const CellTexts::Shaped& CellTexts::InFont::shaped(QChar c)
 {
-    auto known = cells->find(c);
-    if (known != cells->end())
+    QHash<QChar, Shaped>& cells = table->cells;
+    auto known = cells.find(c);
+    if (known != cells.end())
         return *known;
 
     auto layout = std::make_shared<QTextLayout>(QString(c), font);
@@ -63,5 +73,5 @@ const CellTexts::Shaped& CellTexts::InFont::shaped(QChar c)
     const QTextLine line = layout->createLine();
     layout->endLayout();
     ++owner.count;
-    return *cells->insert(c, {layout, line.ascent(), QFontMetricsF(font).horizontalAdvance(c)});
+    return *cells.insert(c, {layout, line.ascent(), QFontMetricsF(font).horizontalAdvance(c)});
 }

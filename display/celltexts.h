@@ -12,9 +12,10 @@ class QPainter;
 class QTextLayout;
 
 // Texts painted by QuestionDisplayForm, measured and drawn to the same pixels as
-// QFontMetricsF::horizontalAdvance() and QPainter::drawText(). A column sum paints a dozen
-// different characters in a hundred cells on every answer, so single characters are shaped
-// once per font and kept: drawing a shaped text is several times cheaper than shaping it anew.
+// QFontMetricsF::horizontalAdvance() and QPainter::drawText(), and the cell width of each font. A
+// column sum paints a dozen different characters in a hundred cells on every answer, so single
+// characters are shaped once per font and kept: drawing a shaped text is several times cheaper than
+// shaping it anew.
 class CellTexts
 {
     struct Shaped {
@@ -22,7 +23,10 @@ class CellTexts
         qreal ascent = 0;
         qreal width = 0;
     };
-    using Table = QHash<QChar, Shaped>;
+    struct Table {
+        QHash<QChar, Shaped> cells;
+        int digitAdvance = -1;
+    };
 
 public:
     // The texts of one font.
@@ -30,18 +34,20 @@ public:
     {
     public:
         qreal width(const QString& text);
+        // questionDigitAdvance() of the font.
+        int digitAdvance();
         // Paints `text` with the left end of its base line at `position`.
         void draw(QPainter& painter, QPoint position, const QString& text);
 
     private:
         friend class CellTexts;
-        InFont(CellTexts& owner, const QFont& font, std::shared_ptr<Table> cells);
+        InFont(CellTexts& owner, const QFont& font, std::shared_ptr<Table> table);
         const Shaped& shaped(QChar c);
 
         CellTexts& owner;
         QFont font;
         // Shared, so that forgetting every font leaves this one's cells to it.
-        std::shared_ptr<Table> cells;
+        std::shared_ptr<Table> table;
     };
 
     CellTexts();

@@ -152,7 +152,7 @@ QuestionDisplayForm::Fit QuestionDisplayForm::fitIn(const ParsedQuestion& questi
     input.question = question;
     input.size = area;
     input.pointSize = paintFont.pointSize();
-    input.digitAdvance = paintFont == font ? digitAdvance : questionDigitAdvance(paintFont);
+    input.digitAdvance = paintFont == font ? digitAdvance : cells.in(paintFont).digitAdvance();
     input.groupSeparator = QLocale::system().groupSeparator();
     input.negativeSign = QLocale::system().negativeSign();
     input.font = TextMeasure::of(paintFont);

@@ -42,7 +42,7 @@ public:
     QString operator()(QStringView text)
     {
         for (const QString& known : made) {
-            if (known == text)
+            if (known.size() == text.size() && known.front() == text.front() && known == text)
                 return known;
         }
         made.append(text.toString());

@@ -1,5 +1,6 @@
-// The answer round trip of the main window against the repaint of the question display alone,
-// and the cost of drawing addition questions. Runs offscreen with a throw-away settings store.
+// The answer round trip of the main window, with short and with long column sums, against the
+// repaint of the question display alone, and the cost of drawing addition questions. Runs offscreen
+// with a throw-away settings store.
 #include "additionmodule.h"
 #include "mainwindow.h"
 #include "questiondisplay.h"
@@ -37,7 +38,17 @@ MainWindow& window()
     QApplication::sendEvent(answer, &release);
 }
 
-void BM_AnswerRoundTrip(benchmark::State& state)
+// A fresh addition module with its default ranges, shown in the window.
+AdditionModule* installAddition()
+{
+    QSettings().remove(QStringLiteral("additionmodule"));
+    auto* module = new AdditionModule(&window());
+    window().moduleChange(module);
+    QCoreApplication::processEvents();
+    return module;
+}
+
+void answerRoundTrips(benchmark::State& state)
 {
     QLineEdit* answer = window().findChild<QLineEdit*>(QStringLiteral("lineEdit"));
     for (auto _ : state) {
@@ -50,9 +61,26 @@ void BM_AnswerRoundTrip(benchmark::State& state)
         pressReturn(answer);
     }
 }
+
+void BM_AnswerRoundTrip(benchmark::State& state)
+{
+    installAddition();
+    answerRoundTrips(state);
+}
 BENCHMARK(BM_AnswerRoundTrip);
 
-[[gnu::noinline]] void repaintDisplay(QuestionDisplay* display);
+// The same with sums of two numbers of state.range(0) digits each. A sum too wide for the
+// display at the question font is fitted to it, which must cost little next to the rest.
+void BM_ColumnSumRoundTrip(benchmark::State& state)
+{
+    const auto digits = qsizetype(state.range(0));
+    const BigFixedPoint min(QLatin1Char('1') + QString(digits - 1, QLatin1Char('0')));
+    const BigFixedPoint max(QString(digits, QLatin1Char('9')));
+    installAddition()->setConfig(min, max, min, max, false);
+    answerRoundTrips(state);
+}
+BENCHMARK(BM_ColumnSumRoundTrip)->Arg(4)->Arg(44);
+
 [[gnu::noinline]] void repaintDisplay(QuestionDisplay* display)
 {
     display->repaint();
@@ -61,6 +89,7 @@ BENCHMARK(BM_AnswerRoundTrip);
 // The floor: what painting one question costs.
 void BM_QuestionRepaint(benchmark::State& state)
 {
+    installAddition();
     QuestionDisplay* display = window().findChild<QuestionDisplay*>();
     for (auto _ : state)
         repaintDisplay(display);
@@ -82,52 +111,6 @@ BigFixedPoint number(const char* c)
     }
     return BigFixedPoint(text);
 }
-
-// The same round trip with column sums of two numbers of state.range(0) digits each: a question
-// too wide for the display is fitted to it, which must cost little next to the rest.
-void BM_ColumnSumRoundTrip(benchmark::State& state)
-{
-    const auto digits = std::size_t(state.range(0));
-    const BigFixedPoint min(QString(QLatin1Char('1')) + QString(digits - 1, QLatin1Char('0')));
-    const BigFixedPoint max(QString(digits, QLatin1Char('9')));
-    auto* module = new AdditionModule(&window());
-    window().moduleChange(module);
-    module->setConfig(min, max, min, max, false);
-    BM_AnswerRoundTrip(state);
-}
-BENCHMARK(BM_ColumnSumRoundTrip)->Arg(4)->Arg(44);
-
-void BM_ColumnRepaint(benchmark::State& state)
-{
-    const auto digits = std::size_t(state.range(0));
-    const BigFixedPoint min(QString(QLatin1Char('1')) + QString(digits - 1, QLatin1Char('0')));
-    const BigFixedPoint max(QString(digits, QLatin1Char('9')));
-    auto* module = new AdditionModule(&window());
-    window().moduleChange(module);
-    module->setConfig(min, max, min, max, false);
-    QCoreApplication::processEvents();
-    QuestionDisplay* display = window().findChild<QuestionDisplay*>();
-    for (auto _ : state)
-        repaintDisplay(display);
-}
-BENCHMARK(BM_ColumnRepaint)->Arg(4)->Arg(44);
-
-void BM_ColumnSetQuestion(benchmark::State& state)
-{
-    const auto digits = std::size_t(state.range(0));
-    const BigFixedPoint min(QString(QLatin1Char('1')) + QString(digits - 1, QLatin1Char('0')));
-    const BigFixedPoint max(QString(digits, QLatin1Char('9')));
-    auto* module = new AdditionModule(&window());
-    window().moduleChange(module);
-    module->setConfig(min, max, min, max, false);
-    QuestionDisplay* display = window().findChild<QuestionDisplay*>();
-    const QString q = module->newQuestion();
-    QCoreApplication::processEvents();
-    for (auto _ : state)
-        display->setQuestion(q);
-}
-BENCHMARK(BM_ColumnSetQuestion)->Arg(4)->Arg(44);
-
 
 void BM_AdditionNewQuestionDefault(benchmark::State& state)
 {
