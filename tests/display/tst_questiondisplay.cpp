@@ -554,7 +554,7 @@ private slots:
             const QFont questionFont(QStringLiteral("Arial"), points);
             Preferences::instance().setQuestionFont(questionFont);
             QuestionDisplayForm form;
-            const auto* scrollBar = form.findChild<QScrollBar*>();
+            auto* scrollBar = form.findChild<QScrollBar*>();
             QVERIFY(scrollBar);
             const int dpi = form.logicalDpiY();
             const qreal legible = std::min(points, 9);
@@ -601,7 +601,7 @@ private slots:
                     QVERIFY2(scrollBar->value() == (op == u'+' ? last : first), where);
                     QList<PaintedMark> seen;
                     for (int value = first;; value = std::min(value + width, last)) {
-                        form.findChild<QScrollBar*>()->setValue(value);
+                        scrollBar->setValue(value);
                         for (PaintedMark mark : recordPainting(form)) {
                             mark.box.translate(value, 0);
                             seen.append(mark);
