@@ -6,6 +6,8 @@
 #include "divisionmodule.h"
 #include "helpdialog.h"
 #include "multiplicationmodule.h"
+#include "numbertext.h"
+#include "plaindescriptions.h"
 #include "powersmodule.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
@@ -15,6 +17,7 @@
 #include "statisticsdialog.h"
 #include "subtractionmodule.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
@@ -24,6 +27,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTextCursor>
 #include <QToolBar>
 
@@ -87,12 +91,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     // Every QSettings of the program depends on these two names.
     QCoreApplication::setOrganizationName(QStringLiteral("tallyhouse"));
     QCoreApplication::setApplicationName(QStringLiteral("Arithmo"));
+    // Before any widget is given its tool tip.
+    qApp->installEventFilter(new PlainDescriptions(this));
 
     ui->setupUi(this);
 
     ProcessRandom::seed(quint32(QDateTime::currentMSecsSinceEpoch() % 1000000));
 
     moduleChange(new AdditionModule(this));
+    fitScoreLine();
 
     readSettings();
 
@@ -143,7 +150,9 @@ void MainWindow::on_tabWidget_currentChanged(int index)
     if (currentTab == 1 && index == 0) {
         if (module->applyConfig()) {
             currentTab = 0;
+            focusForTyping();
         } else {
+            // The form has put the focus on the field to mend.
             currentTab = 1;
             ui->tabWidget->setCurrentIndex(1);
         }
@@ -172,6 +181,26 @@ void MainWindow::moduleChange(PracticeModule* mod)
     ui->displayPane->addWidget(module->getDisplayFrame());
 
     nextQuestion();
+    // The old form may have held the focus, and gone with it.
+    focusForTyping(true);
+}
+
+void MainWindow::focusForTyping(bool orForm)
+{
+    if (ui->tabWidget->currentIndex() == 0) {
+        ui->lineEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!orForm)
+        return;
+    QWidget* form = module->getConfigFrame();
+    for (QWidget* field = form->nextInFocusChain(); form->isAncestorOf(field);
+         field = field->nextInFocusChain()) {
+        if ((field->focusPolicy() & Qt::TabFocus) && field->isEnabled()) {
+            field->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void MainWindow::on_actionAddition_triggered()
@@ -209,6 +238,7 @@ void MainWindow::on_actionStatistics_triggered()
     StatisticsDialog dialog;
     dialog.setStatistics(correct, wrong);
     dialog.exec();
+    focusForTyping();
 }
 
 void MainWindow::on_actionPreferences_triggered()
@@ -216,11 +246,13 @@ void MainWindow::on_actionPreferences_triggered()
     // The window learns of changed fonts as a listener of the preferences store.
     PreferencesDialog dialog;
     dialog.exec();
+    focusForTyping();
 }
 
 void MainWindow::on_actionContents_triggered()
 {
     auto* help = new HelpDialog(this);
+    connect(help, &QDialog::finished, this, [this] { focusForTyping(); });
     help->show();
 }
 
@@ -234,11 +266,13 @@ void MainWindow::on_actionAbout_triggered()
         QStringLiteral("\n\n") +
         tr("Arithmo speaks English, German, Spanish, French, Italian and Brazilian Portuguese.");
     QMessageBox::about(this, tr("About Arithmo"), text);
+    focusForTyping();
 }
 
 void MainWindow::on_actionAbout_Qt_triggered()
 {
     QMessageBox::aboutQt(this, tr("About Qt"));
+    focusForTyping();
 }
 
 void MainWindow::on_lineEdit_returnPressed()
@@ -254,30 +288,52 @@ void MainWindow::on_lineEdit_returnPressed()
         showFeedback(tr("Correct!"));
         ++correct;
     } else {
-        showFeedback(tr("Wrong! %1").arg(module->getSolution()));
+        // A base of thousands of digits to a high power has a solution of millions of digits,
+        // and laying out a paragraph that long takes the text area minutes. Nobody reads past
+        // the first and last screenfuls, so the middle is left out beyond a size that still lays
+        // out at once.
+        constexpr qsizetype shownEnds = 50000;
+        QString solution = module->getSolution();
+        if (solution.size() > 2 * shownEnds)
+            solution =
+                solution.left(shownEnds) + QStringLiteral(" \u2026 ") + solution.right(shownEnds);
+        showFeedback(tr("Wrong! %1")
+                         .arg(NumberText::forDisplay(solution, QLocale::system(),
+                                                     NumberText::Kind::Expression)));
         ++wrong;
     }
     ++total;
 
-    // The rate is always written with a '.'; only the percent sign follows the locale.
-    const QString rate = QString::number(100.0 * correct / total, 'f', 2);
-    ui->statusBar->showMessage(tr("Total: %1  Correct/Wrong: %2/%3  %4%5 success rate")
-                                   .arg(QString::number(total), QString::number(correct),
-                                        QString::number(wrong), rate, QLocale::system().percent()));
+    ui->statusBar->showMessage(
+        NumberText::forDisplay(scoreLine(total, correct, wrong), QLocale::system()));
 
     nextQuestion();
     ui->lineEdit->setFocus();
 }
 
-void MainWindow::showFeedback(QString text)
+QString MainWindow::scoreLine(int total, int correct, int wrong) const
 {
-    // A base of thousands of digits to a high power has a solution of millions of digits, and
-    // laying out a paragraph that long takes the text area minutes. Nobody reads past the first
-    // and last screenfuls, so the middle is left out beyond a size that still lays out at once.
-    constexpr qsizetype shownEnds = 50000;
-    if (text.size() > 2 * shownEnds)
-        text = text.left(shownEnds) + QStringLiteral(" \u2026 ") + text.right(shownEnds);
+    // The rate is always written with a '.'; only the percent sign follows the locale.
+    const QString rate = QString::number(100.0 * correct / total, 'f', 2);
+    return tr("Total: %1  Correct/Wrong: %2/%3  %4%5 success rate")
+        .arg(QString::number(total), QString::number(correct), QString::number(wrong), rate,
+             QLocale::system().percent());
+}
 
+void MainWindow::fitScoreLine()
+{
+    // The status bar never elides its message: the window keeps room for the score line of a
+    // long session in the language it speaks.
+    constexpr int longSession = 88888;
+    const QString longest = scoreLine(longSession, longSession, longSession);
+    // QStatusBar leaves 6 pixels before the message and 12 after it, or the size grip.
+    const int width = ui->statusBar->fontMetrics().horizontalAdvance(longest) + 6 +
+                      qMax(12, ui->statusBar->style()->pixelMetric(QStyle::PM_SizeGripSize));
+    ui->statusBar->setMinimumWidth(width);
+}
+
+void MainWindow::showFeedback(const QString& text)
+{
     // The first answer replaces the rich welcome text. After that the plain text is replaced in
     // place: rebuilding the whole document on every answer was the dearest step of the round trip.
     if (!plainFeedback) {

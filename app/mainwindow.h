@@ -54,7 +54,12 @@ private:
     bool isValidAnswerText(const QString& text);
     void readSettings();
     void writeSettings();
-    void showFeedback(QString text);
+    void showFeedback(const QString& text);
+    QString scoreLine(int total, int correct, int wrong) const;
+    void fitScoreLine();
+    // Gives the focus to where the user types next: the answer field on the "Main" tab, and with
+    // `orForm` the first field of the settings form on the "Settings" tab.
+    void focusForTyping(bool orForm = false);
 
     Ui::MainWindow* ui;
     PracticeModule* module = nullptr;

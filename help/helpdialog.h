@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 
+class QHelpContentWidget;
 class QHelpEngine;
 
 namespace Ui
@@ -30,6 +31,8 @@ public:
     static const char* const startPage;
 
 private:
+    void fitContents(QHelpContentWidget* contents);
+
     Ui::HelpDialog* ui;
     QHelpEngine* engine;
 };

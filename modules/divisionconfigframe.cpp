@@ -58,18 +58,18 @@ bool DivisionConfigFrame::applyConfig()
     // would not read back.
     const std::optional<int> places = readCount(ui->decimalPlacesLineEdit, 0, 100);
     if (!places)
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->decimalPlacesLineEdit, tr("Range Validation Error"),
                       tr("Decimal places must be a whole number from 0 to 100."));
     const int decimalPlaces = *places;
     const bool largestNumberFirst = ui->largestNumberFirstCheckBox->isChecked();
 
     BigFixedPoint numbers[4];
-    const QLineEdit* fields[] = {ui->minNumberLineEdit, ui->maxNumberLineEdit,
+    QLineEdit* const fields[] = {ui->minNumberLineEdit, ui->maxNumberLineEdit,
                                  ui->secondMinLineEdit, ui->secondMaxLineEdit};
     for (int i = 0; i < 4; ++i) {
         const std::optional<BigFixedPoint> number = readRange(fields[i]);
         if (!number)
-            return refuse(tr("Range Validation Error"),
+            return refuse(fields[i], tr("Range Validation Error"),
                           tr("Every range needs a complete number: a minus sign alone is not "
                              "one."));
         numbers[i] = *number;
@@ -86,13 +86,13 @@ bool DivisionConfigFrame::applyConfig()
         const qint64 lastMax = numbers[3].toLongLong(mode);
         const bool found = DivisionModule::hasDivisors(firstMin, firstMax, lastMin, lastMax);
         if (firstMax < firstMin)
-            return refuse(tr("Range Validation Error"),
+            return refuse(ui->maxNumberLineEdit, tr("Range Validation Error"),
                           tr("Maximum of first number is smaller than the minimum."));
         if (lastMax < lastMin)
-            return refuse(tr("Range Validation Error"),
+            return refuse(ui->secondMaxLineEdit, tr("Range Validation Error"),
                           tr("Maximum of last number is smaller than the minimum."));
         if (!found)
-            return refuse(tr("Range Validation Error"),
+            return refuse(ui->minNumberLineEdit, tr("Range Validation Error"),
                           tr("Range of first number has no divisors within range of last "
                              "number."));
         if (module)
@@ -106,13 +106,13 @@ bool DivisionConfigFrame::applyConfig()
     const BigFixedPoint& lastMin = numbers[2];
     const BigFixedPoint& lastMax = numbers[3];
     if (firstMax < firstMin)
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->maxNumberLineEdit, tr("Range Validation Error"),
                       tr("Maximum of first number is smaller than the minimum."));
     if (lastMax < lastMin)
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->secondMaxLineEdit, tr("Range Validation Error"),
                       tr("Maximum of last number is smaller than the minimum."));
     if (lastMin == BigFixedPoint() && lastMax == BigFixedPoint())
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->secondMinLineEdit, tr("Range Validation Error"),
                       tr("The range of the last number holds only zero, and no number can be "
                          "divided by zero."));
     if (module)

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <exception>
 #include <utility>
@@ -41,17 +42,17 @@ std::optional<BigFixedPoint> ModuleConfigFrame::readNumber(const QLineEdit* fiel
     }
 }
 
-bool ModuleConfigFrame::readNumbers(std::initializer_list<const QLineEdit*> fields,
-                                    std::vector<BigFixedPoint>& numbers)
+QLineEdit* ModuleConfigFrame::readNumbers(std::initializer_list<QLineEdit*> fields,
+                                          std::vector<BigFixedPoint>& numbers)
 {
     numbers.clear();
-    for (const QLineEdit* field : fields) {
+    for (QLineEdit* field : fields) {
         std::optional<BigFixedPoint> number = readNumber(field);
         if (!number)
-            return false;
+            return field;
         numbers.push_back(*number);
     }
-    return true;
+    return nullptr;
 }
 
 std::optional<int> ModuleConfigFrame::readCount(const QLineEdit* field, int lowest, int highest)
@@ -66,8 +67,12 @@ std::optional<int> ModuleConfigFrame::readCount(const QLineEdit* field, int lowe
     return value;
 }
 
-bool ModuleConfigFrame::refuse(const QString& title, const QString& message)
+bool ModuleConfigFrame::refuse(QLineEdit* field, const QString& title, const QString& message)
 {
     warningHandler(this, title, message);
+    field->selectAll();
+    // A form is refused as the user leaves its tab: only once the tab is back, and the tab
+    // widget has put the focus on its tab bar, can the field take it.
+    QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
     return false;
 }

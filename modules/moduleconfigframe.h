@@ -31,16 +31,18 @@ protected:
     // Nothing for a text that is not a complete number, such as a lone negative sign, which
     // the validator lets stand while the user is typing.
     static std::optional<BigFixedPoint> readNumber(const QLineEdit* field);
-    // Reads all fields in order; false as soon as one does not hold a complete number.
-    static bool readNumbers(std::initializer_list<const QLineEdit*> fields,
-                            std::vector<BigFixedPoint>& numbers);
+    // Reads all fields in order. The first field that does not hold a complete number, or null
+    // when every one does.
+    static QLineEdit* readNumbers(std::initializer_list<QLineEdit*> fields,
+                                  std::vector<BigFixedPoint>& numbers);
     // The field's whole number from lowest to highest, written as the system locale writes it
     // (group separators allowed); an empty field is 0. Nothing for anything else: QIntValidator
     // lets texts such as "999" for a top of 100, or a lone "+", stand while the user is typing.
     static std::optional<int> readCount(const QLineEdit* field, int lowest, int highest);
 
-    // Shows the warning box of a refused form and returns false.
-    bool refuse(const QString& title, const QString& message);
+    // Shows the warning of a refused form and returns false. The field to mend then has the
+    // focus, its text selected so that typing replaces it.
+    bool refuse(QLineEdit* field, const QString& title, const QString& message);
 };
 
 #endif

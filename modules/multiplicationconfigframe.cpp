@@ -29,7 +29,7 @@ bool MultiplicationConfigFrame::applyConfig()
     const bool round = ui->roundingComboBox->currentIndex() == 1;
     const std::optional<int> places = readCount(ui->decimalPlacesLineEdit, 0, 100);
     if (!places)
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->decimalPlacesLineEdit, tr("Range Validation Error"),
                       tr("Decimal places must be a whole number from 0 to 100."));
     const std::optional<Operands> operands =
         readOperands({tr("Range Validation Error"),

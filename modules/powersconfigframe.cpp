@@ -34,25 +34,26 @@ bool PowersConfigFrame::applyConfig()
     const bool round = ui->roundingComboBox->currentIndex() == 1;
     const std::optional<int> places = readCount(ui->decimalPlacesLineEdit, 0, 100);
     if (!places)
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->decimalPlacesLineEdit, tr("Range Validation Error"),
                       tr("Decimal places must be a whole number from 0 to 100."));
     std::vector<BigFixedPoint> base;
-    if (!readNumbers({ui->minNumberLineEdit, ui->maxNumberLineEdit}, base))
-        return refuse(tr("Range Validation Error"),
+    if (QLineEdit* incomplete = readNumbers({ui->minNumberLineEdit, ui->maxNumberLineEdit}, base))
+        return refuse(incomplete, tr("Range Validation Error"),
                       tr("Every range needs a complete number: a minus sign alone is not one."));
     const std::optional<int> powerMin =
         readCount(ui->minPowerLineEdit, 0, PowersModule::highestPower);
     const std::optional<int> powerMax =
         readCount(ui->maxPowerLineEdit, 0, PowersModule::highestPower);
     if (!powerMin || !powerMax)
-        return refuse(tr("Range Validation Error"),
+        return refuse(powerMin ? ui->maxPowerLineEdit : ui->minPowerLineEdit,
+                      tr("Range Validation Error"),
                       tr("Powers must be whole numbers from 0 to 1000."));
 
     if (base[1] < base[0])
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->maxNumberLineEdit, tr("Range Validation Error"),
                       tr("Maximum of base number is smaller than the minimum."));
     if (*powerMax < *powerMin)
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->maxPowerLineEdit, tr("Range Validation Error"),
                       tr("Maximum power is smaller than the minimum."));
 
     if (module)

@@ -48,26 +48,28 @@ bool RootsConfigFrame::applyConfig()
     // module would not read them back, and the roots would grow beyond any reasonable time.
     const std::optional<int> places = readCount(ui->decimalPlacesLineEdit, 0, 100);
     if (!places)
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->decimalPlacesLineEdit, tr("Range Validation Error"),
                       tr("Decimal places must be a whole number from 0 to 100."));
     const int decimalPlaces = *places;
     std::vector<BigFixedPoint> bases;
-    if (!readNumbers({ui->minNumberLineEdit, ui->maxNumberLineEdit}, bases))
-        return refuse(tr("Range Validation Error"),
+    if (QLineEdit* incomplete = readNumbers({ui->minNumberLineEdit, ui->maxNumberLineEdit}, bases))
+        return refuse(incomplete, tr("Range Validation Error"),
                       tr("Every range needs a complete number: a minus sign alone is not one."));
     const BigFixedPoint& baseMin = bases[0];
     const BigFixedPoint& baseMax = bases[1];
     // The validator keeps typed bases in range, but not texts set otherwise; an even root of a
     // negative base cannot be taken, and the module would not read a larger one back.
     if (baseMin < BigFixedPoint() || largestBase() < baseMax)
-        return refuse(tr("Range Validation Error"),
+        return refuse(baseMin < BigFixedPoint() ? ui->minNumberLineEdit : ui->maxNumberLineEdit,
+                      tr("Range Validation Error"),
                       tr("Base numbers must be from 0 to "
                          "99999999999999999999999999999999999999999999."));
     // 0 and an empty field read as 0, which the checks below refuse with their own messages.
     const std::optional<int> degreeMin = readCount(ui->minRootLineEdit, 0, 1000);
     const std::optional<int> degreeMax = readCount(ui->maxRootLineEdit, 0, 1000);
     if (!degreeMin || !degreeMax)
-        return refuse(tr("Range Validation Error"),
+        return refuse(degreeMin ? ui->maxRootLineEdit : ui->minRootLineEdit,
+                      tr("Range Validation Error"),
                       tr("Roots must be whole numbers from 1 to 1000."));
     const int rootMin = *degreeMin;
     const int rootMax = *degreeMax;
@@ -75,19 +77,19 @@ bool RootsConfigFrame::applyConfig()
     // The integer-root test comes second, so in integers-only mode it also answers for
     // inverted ranges; the minimum degree comes first, so no root of degree 0 is taken.
     if (rootMin < 1)
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->minRootLineEdit, tr("Range Validation Error"),
                       tr("Minimum of root must be greater than zero."));
     if (integersOnly && !RootsModule::hasIntegerRoots(baseMin, baseMax, rootMin, rootMax))
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->minNumberLineEdit, tr("Range Validation Error"),
                       tr("There are no possible answers for the ranges you have entered."));
     if (rootMax < 1)
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->maxRootLineEdit, tr("Range Validation Error"),
                       tr("Maximum of root must be greater than zero."));
     if (baseMax < baseMin)
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->maxNumberLineEdit, tr("Range Validation Error"),
                       tr("Maximum of base number is smaller than the minimum."));
     if (rootMax < rootMin)
-        return refuse(tr("Range Validation Error"),
+        return refuse(ui->maxRootLineEdit, tr("Range Validation Error"),
                       tr("Maximum root is smaller than the minimum."));
 
     if (module)

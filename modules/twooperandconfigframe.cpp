@@ -19,18 +19,19 @@ std::optional<TwoOperandConfigFrame::Operands>
 TwoOperandConfigFrame::readOperands(const Messages& messages)
 {
     std::vector<BigFixedPoint> numbers;
-    if (!readNumbers({fields.firstMin, fields.firstMax, fields.lastMin, fields.lastMax}, numbers)) {
-        refuse(messages.title, messages.incomplete);
+    if (QLineEdit* incomplete = readNumbers(
+            {fields.firstMin, fields.firstMax, fields.lastMin, fields.lastMax}, numbers)) {
+        refuse(incomplete, messages.title, messages.incomplete);
         return std::nullopt;
     }
     Operands operands{numbers[0], numbers[1], numbers[2], numbers[3],
                       fields.largestNumberFirst->isChecked()};
     if (operands.firstMax < operands.firstMin) {
-        refuse(messages.title, messages.firstInverted);
+        refuse(fields.firstMax, messages.title, messages.firstInverted);
         return std::nullopt;
     }
     if (operands.lastMax < operands.lastMin) {
-        refuse(messages.title, messages.lastInverted);
+        refuse(fields.lastMax, messages.title, messages.lastInverted);
         return std::nullopt;
     }
     return operands;

@@ -3,8 +3,11 @@
 
 #include "preferences.h"
 
+#include <QApplication>
 #include <QFontDialog>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -52,6 +55,58 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     ui->answerFontLineEdit->setFont(answerFont);
     fitSample(ui->questionFontLineEdit);
     fitSample(ui->answerFontLineEdit);
+    keepOnScreen();
+}
+
+void PreferencesDialog::keepOnScreen()
+{
+    // The window manager's frame: around this dialog once it is shown, before that as around the
+    // window it is opened from, and without one what toolkits reckon with.
+    const QWidget* opener = QApplication::activeWindow();
+    QSize frame(10, 40);
+    if (isVisible())
+        frame = frameGeometry().size() - size();
+    else if (opener && opener != this)
+        frame = opener->frameGeometry().size() - opener->size();
+    const QRect available = screen()->availableGeometry();
+    const QSize room = available.size() - frame;
+
+    // Beyond the screen's width a sample scrolls its text, as any line does; beyond its height
+    // the samples are cut in height.
+    QLineEdit* const samples[] = {ui->questionFontLineEdit, ui->answerFontLineEdit};
+    // The samples' group box learns of their new sizes through a posted request.
+    const auto settle = [this] {
+        ui->verticalLayout_2->invalidate();
+        ui->verticalLayout_2->activate();
+        ui->fontsGroupBox->updateGeometry();
+        layout()->invalidate();
+        layout()->activate();
+    };
+    for (QLineEdit* sample : samples)
+        sample->setMaximumHeight(QWIDGETSIZE_MAX);
+    settle();
+    const int excessWidth = minimumSizeHint().width() - room.width();
+    const int excessHeight = minimumSizeHint().height() - room.height();
+    for (QLineEdit* sample : samples) {
+        if (excessWidth > 0)
+            sample->setMinimumWidth(
+                qMax(sample->minimumSizeHint().width(), sample->minimumWidth() - excessWidth));
+        if (excessHeight > 0)
+            sample->setMaximumHeight(
+                qMax(fontMetrics().height(), sample->sizeHint().height() - (excessHeight + 1) / 2));
+    }
+    settle();
+    resize(size().expandedTo(minimumSizeHint()).boundedTo(room));
+
+    // A dialog that has grown where it stands is moved back onto the screen.
+    if (isVisible()) {
+        QRect placed = frameGeometry();
+        placed.moveRight(qMin(placed.right(), available.right()));
+        placed.moveBottom(qMin(placed.bottom(), available.bottom()));
+        placed.moveLeft(qMax(placed.left(), available.left()));
+        placed.moveTop(qMax(placed.top(), available.top()));
+        move(placed.topLeft());
+    }
 }
 
 PreferencesDialog::~PreferencesDialog()
@@ -95,4 +150,5 @@ void PreferencesDialog::chooseFont(QLineEdit* sample, QFont& chosen)
     sample->setFont(font);
     // A larger font makes the dialog grow; it never shrinks below the size it opened with.
     fitSample(sample);
+    keepOnScreen();
 }

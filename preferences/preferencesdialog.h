@@ -29,6 +29,8 @@ private slots:
 
 private:
     void chooseFont(QLineEdit* sample, QFont& chosen);
+    // Keeps the whole dialog, every button with it, within the screen's free area.
+    void keepOnScreen();
 
     Ui::PreferencesDialog* ui;
     // The fonts as taken from the store or picked, before the sample lines resolve them against

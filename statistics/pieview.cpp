@@ -1,26 +1,208 @@
 #include "pieview.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBrush>
 #include <QColor>
 #include <QFontMetrics>
+#include <QHash>
 #include <QItemSelection>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRubberBand>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+
+// One slice of the pie or one legend entry, as a screen reader meets it. It stands for a row of
+// the model, which it reads afresh on every question.
+class PieItemAccessible : public QAccessibleInterface
+{
+public:
+    PieItemAccessible(PieView* view, int row, bool legend) : row(row), legend(legend), view(view) {}
+
+    bool isValid() const override { return view && view->model() && view->rowValue(row) > 0; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view ? view->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(view);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!isValid())
+            return QString();
+        if (kind == QAccessible::Name)
+            return view->spokenRow(row);
+        if (kind == QAccessible::Value)
+            return index(1).data(Qt::DisplayRole).toString();
+        return QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QPoint scrolled(view->horizontalOffset(), view->verticalOffset());
+        const QRect shown =
+            legend ? view->contentRect(index(0)) : view->contentRegion(index(1)).boundingRect();
+        return shown.translated(view->viewport()->mapToGlobal(QPoint()) - scrolled);
+    }
+
+    QAccessible::Role role() const override
+    {
+        return legend ? QAccessible::ListItem : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.focusable = true;
+        state.selectable = true;
+        const QModelIndex shown = index(legend ? 0 : 1);
+        state.selected = view->selectionModel() && view->selectionModel()->isSelected(shown);
+        state.focused = view->hasFocus() && view->currentIndex() == shown;
+        return state;
+    }
+
+    const int row;
+    const bool legend;
+
+private:
+    QModelIndex index(int column) const
+    {
+        return view->model()->index(row, column, view->rootIndex());
+    }
+
+    QPointer<PieView> view;
+};
+
+// The chart's own interface: its slices, then its legend entries, one of each per row with a
+// value greater than 0.
+class PieViewAccessible : public QAccessibleWidget
+{
+public:
+    explicit PieViewAccessible(PieView* view) : QAccessibleWidget(view, QAccessible::Chart) {}
+
+    ~PieViewAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(items))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return 2 * int(view()->positiveRowList().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<int> rows = view()->positiveRowList();
+        if (index < 0 || index >= 2 * rows.size())
+            return nullptr;
+        return item(rows[index % rows.size()], index >= rows.size());
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto* entry = dynamic_cast<const PieItemAccessible*>(child);
+        if (!entry)
+            return -1;
+        const QList<int> rows = view()->positiveRowList();
+        const qsizetype at = rows.indexOf(entry->row);
+        if (at < 0)
+            return -1;
+        return int(entry->legend ? rows.size() + at : at);
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QModelIndex hit = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
+        if (!hit.isValid())
+            return nullptr;
+        return item(hit.row(), hit.column() == 0);
+    }
+
+private:
+    PieView* view() const { return static_cast<PieView*>(widget()); }
+
+    // The same interface each time it is asked for, as the accessibility layer expects.
+    QAccessibleInterface* item(int row, bool legend) const
+    {
+        const int key = 2 * row + (legend ? 1 : 0);
+        if (const auto found = items.constFind(key); found != items.cend())
+            return QAccessible::accessibleInterface(*found);
+        auto* entry = new PieItemAccessible(view(), row, legend);
+        items.insert(key, QAccessible::registerAccessibleInterface(entry));
+        return entry;
+    }
+
+    mutable QHash<int, QAccessible::Id> items;
+};
+
+namespace
+{
+
+QAccessibleInterface* pieViewAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PieView") && object && object->isWidgetType())
+        return new PieViewAccessible(static_cast<PieView*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 PieView::PieView(QWidget* parent)
     : QAbstractItemView(parent), inset(8), chartSize(300), pieDiameter(chartSize - 2 * inset),
       positiveRows(0), valueTotal(0.0), band(nullptr)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(pieViewAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     horizontalScrollBar()->setRange(0, 0);
     verticalScrollBar()->setRange(0, 0);
+}
+
+QList<int> PieView::positiveRowList() const
+{
+    QList<int> rows;
+    if (!model())
+        return rows;
+    const int count = model()->rowCount(rootIndex());
+    for (int row = 0; row < count; ++row) {
+        if (rowValue(row) > 0)
+            rows.append(row);
+    }
+    return rows;
+}
+
+QString PieView::spokenRow(int row) const
+{
+    const QModelIndex label = model()->index(row, 0, rootIndex());
+    QString name = model()->data(label, Qt::AccessibleTextRole).toString();
+    if (name.isEmpty())
+        name = model()->data(label, Qt::DisplayRole).toString();
+    const QString value = model()->data(model()->index(row, 1, rootIndex())).toString();
+    // Written as the score line writes its rate: the digits plain, the sign the locale's own.
+    const QString share =
+        QString::number(qRound(100 * rowValue(row) / valueTotal)) + QLocale::system().percent();
+    return tr("%1: %2, %3").arg(name, value, share);
 }
 
 double PieView::rowValue(int row) const

@@ -11,9 +11,15 @@ class QRubberBand;
 // Shows the rows of a two-column model as a pie chart with a legend: column 1 holds the value,
 // column 0 the label (display role) and the colour (decoration role). Rows whose value is not
 // greater than 0 are left out of the drawing.
+//
+// A screen reader finds each slice and each legend entry, named after the label with the value
+// and its share ("Correct: 3, 75%"); a label's accessible text, where the model gives one, names
+// it without the value that its display text may already hold.
 class PieView : public QAbstractItemView
 {
     Q_OBJECT
+    friend class PieViewAccessible;
+    friend class PieItemAccessible;
 
 public:
     explicit PieView(QWidget* parent = nullptr);
@@ -57,6 +63,10 @@ private:
     double rowValue(int row) const;
     int lineHeight() const;
     void recount();
+    // The rows with a value greater than 0, in model order.
+    QList<int> positiveRowList() const;
+    // What a screen reader says for the row: its name with the value and its share.
+    QString spokenRow(int row) const;
 
     int inset;
     int chartSize;

@@ -37,11 +37,17 @@ void StatisticsDialog::setStatistics(int correct, int wrong)
     model->setData(model->index(0, 0), tr("Correct - %1").arg(correct), Qt::EditRole);
     model->setData(model->index(0, 1), correct, Qt::EditRole);
     model->setData(model->index(0, 0), QColor(QStringLiteral("green")), Qt::DecorationRole);
+    // The chart's screen reader names each slice after this, with its count and share.
+    model->setData(model->index(0, 0), tr("Correct"), Qt::AccessibleTextRole);
 
     model->insertRow(1);
     model->setData(model->index(1, 0), tr("Wrong - %1").arg(wrong), Qt::EditRole);
     model->setData(model->index(1, 1), wrong, Qt::EditRole);
     model->setData(model->index(1, 0), QColor(QStringLiteral("red")), Qt::DecorationRole);
+    model->setData(model->index(1, 0), tr("Wrong"), Qt::AccessibleTextRole);
+
+    // The counts as text as well: a chart without answers shows nothing else.
+    ui->countsLabel->setText(tr("Correct: %1   Wrong: %2").arg(correct).arg(wrong));
 
     resize(pieView->size());
 }

@@ -638,6 +638,13 @@ Sollte 0 oder größer sein. Das Ergebnis hat höchstens so viele Nachkommastell
     </message>
 </context>
 <context>
+    <name>PieView</name>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>PowersConfigFrame</name>
     <message>
         <source>Frame</source>
@@ -1099,6 +1106,18 @@ Sollte 0 oder größer sein.</translation>
     <message>
         <source>Wrong - %1</source>
         <translation>Falsch - %1</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Correct: %1   Wrong: %2</source>
+        <translation>Richtig: %1   Falsch: %2</translation>
     </message>
 </context>
 <context>

@@ -638,6 +638,13 @@ Debe ser 0 o más. El resultado tendrá como mucho tantas cifras decimales como 
     </message>
 </context>
 <context>
+    <name>PieView</name>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>PowersConfigFrame</name>
     <message>
         <source>Frame</source>
@@ -1099,6 +1106,18 @@ Debe ser 0 o más.</translation>
     <message>
         <source>Wrong - %1</source>
         <translation>Incorrectas - %1</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Correctas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrectas</translation>
+    </message>
+    <message>
+        <source>Correct: %1   Wrong: %2</source>
+        <translation>Correctas: %1   Incorrectas: %2</translation>
     </message>
 </context>
 <context>

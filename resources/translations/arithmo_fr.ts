@@ -638,6 +638,13 @@ Doit être supérieur ou égal à 0. Le résultat aura au plus autant de chiffre
     </message>
 </context>
 <context>
+    <name>PieView</name>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1 : %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>PowersConfigFrame</name>
     <message>
         <source>Frame</source>
@@ -1099,6 +1106,18 @@ Doit être supérieur ou égal à 0.</translation>
     <message>
         <source>Wrong - %1</source>
         <translation>Fausses - %1</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Exactes</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fausses</translation>
+    </message>
+    <message>
+        <source>Correct: %1   Wrong: %2</source>
+        <translation>Exactes : %1   Fausses : %2</translation>
     </message>
 </context>
 <context>

@@ -638,6 +638,13 @@ Deve essere 0 o più. Il risultato avrà al massimo tante cifre decimali quante 
     </message>
 </context>
 <context>
+    <name>PieView</name>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>PowersConfigFrame</name>
     <message>
         <source>Frame</source>
@@ -1099,6 +1106,18 @@ Deve essere 0 o più.</translation>
     <message>
         <source>Wrong - %1</source>
         <translation>Sbagliate - %1</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Esatte</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Sbagliate</translation>
+    </message>
+    <message>
+        <source>Correct: %1   Wrong: %2</source>
+        <translation>Esatte: %1   Sbagliate: %2</translation>
     </message>
 </context>
 <context>

@@ -638,6 +638,13 @@ Deve ser 0 ou mais. O resultado terá no máximo tantas casas decimais quanto o 
     </message>
 </context>
 <context>
+    <name>PieView</name>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>PowersConfigFrame</name>
     <message>
         <source>Frame</source>
@@ -1099,6 +1106,18 @@ Deve ser 0 ou mais.</translation>
     <message>
         <source>Wrong - %1</source>
         <translation>Erradas - %1</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corretas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Erradas</translation>
+    </message>
+    <message>
+        <source>Correct: %1   Wrong: %2</source>
+        <translation>Corretas: %1   Erradas: %2</translation>
     </message>
 </context>
 <context>

@@ -10,13 +10,16 @@
 #include "statisticsdialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFontDialog>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -25,15 +28,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 
@@ -75,6 +81,17 @@ BigFixedPoint number(const QString& c)
 }
 
 using ArithmoTest::typeInto;
+
+// What a reader sees and hears of a text: without the invisible marks that keep numbers whole
+// and in their order.
+QString words(QString text)
+{
+    text.removeIf([](QChar ch) {
+        const char16_t c = ch.unicode();
+        return c == 0x200b || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+    });
+    return text;
+}
 
 // Makes every addition question first + last.
 void presetQuestion(const QString& first, const QString& last)
@@ -141,6 +158,31 @@ struct Window {
     }
 
     QImage question() const { return window->findChild<QuestionDisplay*>()->grab().toImage(); }
+
+    QString feedbackWords() const { return words(feedback->toPlainText()); }
+
+    // What a window manager does when a dialog closes: the window gets the keyboard back, and
+    // the focus goes to the widget the window had last given it to.
+    void activateAfterDialog()
+    {
+        if (QApplication::activeWindow() != window.get())
+            window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Types as on the keyboard, into whatever has the focus; "\n" is Return.
+    void typeWhereFocused(const QString& text)
+    {
+        for (QChar ch : text) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused, "nothing has the focus");
+            if (ch == QLatin1Char('\n'))
+                QTest::keyClick(focused, Qt::Key_Return);
+            else
+                typeInto(focused, QString(ch));
+        }
+    }
+    QString score() const { return words(statusBar->currentMessage()); }
 
     QAction* action(const QString& name) const
     {
@@ -240,6 +282,14 @@ private slots:
     void settingsFieldsAreNamed();
     void scoreLineOutlivesTheMenus();
     void negativePowerBaseHasParentheses();
+
+    void typedAnswerIsJudgedAfterEveryRoute_data();
+    void typedAnswerIsJudgedAfterEveryRoute();
+    void solutionLinesEndBetweenWords_data();
+    void solutionLinesEndBetweenWords();
+    void solutionReadsInTheQuestionsOrder_data();
+    void solutionReadsInTheQuestionsOrder();
+    void windowsStayOnTheScreen();
 };
 
 void TestMainWindow::startsOnTheMainTab()
@@ -251,10 +301,9 @@ void TestMainWindow::startsOnTheMainTab()
     QCOMPARE(w.tabs->currentIndex(), 0);
     QCOMPARE(w.tabs->tabText(0), QStringLiteral("Main"));
     QCOMPARE(w.tabs->tabText(1), QStringLiteral("Settings"));
-    QCOMPARE(w.feedback->toPlainText(), QStringLiteral("Welcome!"));
-    // A solution can be one run of 60,000 digits; looking for a word boundary in it on every line
-    // froze the window for seconds.
-    QCOMPARE(w.feedback->wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(w.feedbackWords(), QStringLiteral("Welcome!"));
+    // Lines break between words; inside a number only when it is wider than the area.
+    QCOMPARE(w.feedback->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     QVERIFY(w.answerField->text().isEmpty());
     QVERIFY(w.settingsField("minNumberLineEdit"));
     // With nothing stored the window opens at its size hint.
@@ -346,9 +395,9 @@ void TestMainWindow::answersAreJudged()
     presetQuestion(first, last);
     Window w;
     w.answer(typed(answer));
-    QCOMPARE(w.feedback->toPlainText(),
+    QCOMPARE(w.feedbackWords(),
              correct ? QStringLiteral("Correct!") : "Wrong! " + solutionOf(first, last));
-    QCOMPARE(w.statusBar->currentMessage(),
+    QCOMPARE(w.score(),
              correct ? expectedScore(1, 1, 0, "100.00") : expectedScore(1, 0, 1, "0.00"));
     QVERIFY(w.answerField->text().isEmpty());
 }
@@ -383,60 +432,118 @@ void TestMainWindow::scoreLine()
     const int correct = int(answers.count(QLatin1Char('c')));
     const int wrong = int(answers.size()) - correct;
     const int total = int(answers.size());
-    QCOMPARE(w.statusBar->currentMessage(), expectedScore(total, correct, wrong, rate));
+    QCOMPARE(w.score(), expectedScore(total, correct, wrong, rate));
 
     // Another module keeps the score.
     w.window->moduleChange(new AdditionModule(w.window.get()));
-    QCOMPARE(w.statusBar->currentMessage(), expectedScore(total, correct, wrong, rate));
+    QCOMPARE(w.score(), expectedScore(total, correct, wrong, rate));
     w.answer("14");
-    QCOMPARE(w.statusBar->currentMessage(),
-             expectedScore(total + 1, correct + 1, wrong, rateAfterOneMore));
+    QCOMPARE(w.score(), expectedScore(total + 1, correct + 1, wrong, rateAfterOneMore));
 }
 
 void TestMainWindow::invalidSettingsKeepTheSettingsTab_data()
 {
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text"); // C notation
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("refused"); // the field to mend
+    QTest::addColumn<QString>("mended");
 
-    QTest::newRow("inverted") << "maxNumberLineEdit"
+    QTest::newRow("inverted") << "actionAddition"
+                              << "maxNumberLineEdit"
                               << "1.5"
-                              << "Maximum of first number is smaller than the minimum.";
+                              << "Maximum of first number is smaller than the minimum."
+                              << "maxNumberLineEdit"
+                              << "50";
+    QTest::newRow("inverted by its minimum")
+        << "actionAddition"
+        << "secondMinLineEdit"
+        << "500"
+        << "Maximum of last number is smaller than the minimum."
+        << "secondMaxLineEdit"
+        << "1,000";
     QTest::newRow("lone minus sign")
+        << "actionAddition"
         << "secondMinLineEdit"
         << "-"
-        << "Every range needs a complete number: a minus sign alone is not one.";
+        << "Every range needs a complete number: a minus sign alone is not one."
+        << "secondMinLineEdit"
+        << "50";
+    QTest::newRow("decimal places") << "actionMultiplication"
+                                    << "decimalPlacesLineEdit"
+                                    << "999"
+                                    << "Decimal places must be a whole number from 0 to 100."
+                                    << "decimalPlacesLineEdit"
+                                    << "2";
+    QTest::newRow("powers") << "actionPowers"
+                            << "maxPowerLineEdit"
+                            << "1"
+                            << "Maximum power is smaller than the minimum."
+                            << "maxPowerLineEdit"
+                            << "3";
+    QTest::newRow("root of degree 0") << "actionRoots"
+                                      << "minRootLineEdit"
+                                      << "0"
+                                      << "Minimum of root must be greater than zero."
+                                      << "minRootLineEdit"
+                                      << "2";
+    QTest::newRow("division, inverted") << "actionDivision"
+                                        << "secondMaxLineEdit"
+                                        << "0"
+                                        << "Maximum of last number is smaller than the minimum."
+                                        << "secondMaxLineEdit"
+                                        << "7";
 }
 
+// The user types the way out of a refused form: the warning leaves the focus on the field to
+// mend with its text selected, so the new text replaces it, and Ctrl+Tab then leads back to the
+// answer field.
 void TestMainWindow::invalidSettingsKeepTheSettingsTab()
 {
+    QFETCH(QString, action);
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
+    QFETCH(QString, refused);
+    QFETCH(QString, mended);
 
     Window w;
     w.show();
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    w.action(action)->trigger();
     w.answer("x");
-    const QString score = w.statusBar->currentMessage();
+    const QString score = w.score();
+    QString group = action.mid(6).toLower() + QStringLiteral("module");
 
     w.tabs->setCurrentIndex(1);
     w.retype(field.toLatin1().constData(), written(text));
     ArithmoTest::SeenMessageBox seen;
     ArithmoTest::acceptNextMessageBox(&seen);
-    w.tabs->setCurrentIndex(0);
-    QCOMPARE(seen.count, 1);
+    QTest::keyClick(w.settingsField(field.toLatin1().constData()), Qt::Key_Tab,
+                    Qt::ControlModifier);
+    QTRY_COMPARE(seen.count, 1);
     QCOMPARE(seen.title, QStringLiteral("Range Validation Error"));
     QCOMPARE(seen.text, message);
     QCOMPARE(w.tabs->currentIndex(), 1);
     QCOMPARE(w.settingsField(field.toLatin1().constData())->text(), written(text));
-    QCOMPARE(w.statusBar->currentMessage(), score);
-    QVERIFY(moduleKeys().isEmpty());
+    QCOMPARE(w.score(), score);
+    QVERIFY(moduleKeys(group).isEmpty());
 
-    // Mended, the form lets the user go.
-    w.retype(field.toLatin1().constData(), written("50"));
-    w.tabs->setCurrentIndex(0);
+    QLineEdit* toMend = w.settingsField(refused.toLatin1().constData());
+    w.activateAfterDialog();
+    QCOMPARE(QApplication::focusWidget(), toMend);
+    QCOMPARE(toMend->selectedText(), toMend->text());
+
+    // Mended, the form lets the user go, back to the answer field.
+    w.typeWhereFocused(written(mended));
+    QCOMPARE(toMend->text(), written(mended));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(w.tabs->currentIndex(), 0);
     QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
+    w.typeWhereFocused(QStringLiteral("12\n"));
+    QVERIFY2(w.score().startsWith(QStringLiteral("Total: 2 ")), qPrintable(w.score()));
 }
 
 void TestMainWindow::formOfAModuleChosenOnTheSettingsTabIsChecked()
@@ -521,7 +628,7 @@ void TestMainWindow::changedSettingsAreStoredAndAsked()
 
     // The new question already follows: both operands carry one decimal place.
     w.answer("x");
-    const QString feedback = w.feedback->toPlainText();
+    const QString feedback = w.feedbackWords();
     QVERIFY2(feedback.startsWith("Wrong! "), qPrintable(feedback));
     const QStringList parts = feedback.mid(7).split(QRegularExpression(" [+=] "));
     QCOMPARE(parts.size(), 3);
@@ -550,7 +657,7 @@ void TestMainWindow::garbageStoreStartsCleanly()
     QCOMPARE(w.settingsField("secondMaxLineEdit")->text(), QStringLiteral("100"));
     w.show();
     w.answer("1");
-    QVERIFY(w.feedback->toPlainText().startsWith("Wrong! "));
+    QVERIFY(w.feedbackWords().startsWith("Wrong! "));
 }
 
 void TestMainWindow::geometryIsRestoredAndStored()
@@ -732,19 +839,19 @@ void TestMainWindow::moduleActionsKeepTheScore()
     w.answer("14");
     w.answer("15");
     const QString score = expectedScore(2, 1, 1, "50.00");
-    QCOMPARE(w.statusBar->currentMessage(), score);
+    QCOMPARE(w.score(), score);
 
     w.action(action)->trigger();
-    QCOMPARE(w.statusBar->currentMessage(), score);
+    QCOMPARE(w.score(), score);
     QVERIFY(w.settingsForm());
     QCOMPARE(w.settingsForm()->metaObject()->className(), form.toLatin1());
     QCOMPARE(w.window->findChildren<QuestionDisplay*>().size(), 1);
 
     w.answer("x");
-    const QString feedback = w.feedback->toPlainText();
+    const QString feedback = w.feedbackWords();
     QVERIFY2(QRegularExpression("^Wrong! " + solution + "$").match(feedback).hasMatch(),
              qPrintable(feedback));
-    QCOMPARE(w.statusBar->currentMessage(), expectedScore(3, 1, 2, "33.33"));
+    QCOMPARE(w.score(), expectedScore(3, 1, 2, "33.33"));
 }
 
 void TestMainWindow::activeModuleActionBringsAFreshModule()
@@ -752,7 +859,7 @@ void TestMainWindow::activeModuleActionBringsAFreshModule()
     Window w;
     w.show();
     w.answer("x");
-    const QString score = w.statusBar->currentMessage();
+    const QString score = w.score();
     const QPointer<QFrame> oldForm = w.settingsForm();
     QVERIFY(oldForm);
     typeInto(w.answerField, "12");
@@ -764,11 +871,11 @@ void TestMainWindow::activeModuleActionBringsAFreshModule()
     QVERIFY(w.settingsForm());
     QCOMPARE(w.settingsForm()->metaObject()->className(), "AdditionConfigFrame");
     QVERIFY(w.answerField->text().isEmpty());
-    QCOMPARE(w.statusBar->currentMessage(), score);
+    QCOMPARE(w.score(), score);
 
     w.answer("14");
-    QCOMPARE(w.feedback->toPlainText(), QStringLiteral("Correct!"));
-    QCOMPARE(w.statusBar->currentMessage(), expectedScore(2, 1, 1, "50.00"));
+    QCOMPARE(w.feedbackWords(), QStringLiteral("Correct!"));
+    QCOMPARE(w.score(), expectedScore(2, 1, 1, "50.00"));
 }
 
 void TestMainWindow::statisticsShowTheCounters_data()
@@ -1011,15 +1118,15 @@ void TestMainWindow::screenReaderReadsFeedbackAndScore()
     QVERIFY(feedback->state().readOnly);
     const auto spoken = [feedback] {
         QAccessibleTextInterface* text = feedback->textInterface();
-        return text->text(0, text->characterCount());
+        return words(text->text(0, text->characterCount()));
     };
 
     w.answer("12");
     QCOMPARE(spoken(), QStringLiteral("Correct!"));
-    QCOMPARE(bar->text(QAccessible::Name), expectedScore(1, 1, 0, "100.00"));
+    QCOMPARE(words(bar->text(QAccessible::Name)), expectedScore(1, 1, 0, "100.00"));
     w.answer("13");
     QCOMPARE(spoken(), "Wrong! " + solutionOf("7", "5"));
-    QCOMPARE(bar->text(QAccessible::Name), expectedScore(2, 1, 1, "50.00"));
+    QCOMPARE(words(bar->text(QAccessible::Name)), expectedScore(2, 1, 1, "50.00"));
     w.statusBar->clearMessage();
     QVERIFY(bar->text(QAccessible::Name).isEmpty());
 
@@ -1070,7 +1177,7 @@ void TestMainWindow::tabVisitsEveryControlWithVisibleFocus()
     QCOMPARE(visited[1], w.feedback);
     QVERIFY(visited.contains(tabBar));
     QCOMPARE(QApplication::focusWidget(), w.answerField);
-    QCOMPARE(w.feedback->toPlainText(), QStringLiteral("Welcome!"));
+    QCOMPARE(w.feedbackWords(), QStringLiteral("Welcome!"));
 
     // From the tab bar the arrow keys reach the settings, whose fields Tab then visits.
     tabBar->setFocus();
@@ -1088,16 +1195,18 @@ void TestMainWindow::hugeSolutionShowsItsEnds()
     Window w;
     w.show();
     w.answer("1");
-    const QString solution = "Wrong! " + solutionOf(digits, digits);
+    const QString solution = solutionOf(digits, digits);
     QVERIFY(solution.size() > 200000);
     // The plain text of the feedback area shows no-break spaces (sv_SE's group separator) as
     // spaces.
-    const QString shown = solution.left(50000) + QStringLiteral(" \u2026 ") + solution.right(50000);
-    QCOMPARE(w.feedback->toPlainText(), QString(shown).replace(QChar::Nbsp, u' '));
-    QCOMPARE(w.statusBar->currentMessage(), expectedScore(1, 0, 1, "0.00"));
+    const QString shown =
+        "Wrong! " + solution.left(50000) + QStringLiteral(" \u2026 ") + solution.right(50000);
+    QCOMPARE(w.feedbackWords(), QString(shown).replace(QChar::Nbsp, u' '));
+    QCOMPARE(w.score(), expectedScore(1, 0, 1, "0.00"));
 }
 
-// A screen reader names a field after the label beside it, and describes it with its tool tip.
+// A screen reader names a field after the label beside it, and describes it with its tool tip
+// in plain words.
 void TestMainWindow::settingsFieldsAreNamed()
 {
     QFETCH(QString, action);
@@ -1107,11 +1216,24 @@ void TestMainWindow::settingsFieldsAreNamed()
     const auto fields = w.settingsForm()->findChildren<QWidget*>();
     int named = 0;
     for (QWidget* field : fields) {
-        if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QAbstractButton*>(field))
+        if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QAbstractButton*>(field) &&
+            !qobject_cast<QComboBox*>(field))
             continue;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(field->objectName()));
-        QCOMPARE(accessible->text(QAccessible::Description), field->toolTip());
+        // The tool tip's words without its markup, which a reader would speak.
+        const QString description = accessible->text(QAccessible::Description);
+        QCOMPARE(description.isEmpty(), field->toolTip().isEmpty());
+        QVERIFY2(!description.contains(u'<') && !description.contains(u'&'),
+                 qPrintable(description));
+        if (!Qt::mightBeRichText(field->toolTip()))
+            QCOMPARE(description, field->toolTip());
+        if (field->objectName() == QLatin1String("roundingComboBox")) {
+            QVERIFY2(description.startsWith(QLatin1String("Method to use when rounding")) &&
+                         description.contains(QLatin1String(
+                             "Truncate: Simply chops off extra digits. Round: Rounds")),
+                     qPrintable(description));
+        }
         ++named;
     }
     QVERIFY(named >= 3);
@@ -1134,12 +1256,298 @@ void TestMainWindow::scoreLineOutlivesTheMenus()
     QTRY_VERIFY(practice->isVisible());
     QTest::keyClick(practice, Qt::Key_Down);
     QCOMPARE(practice->activeAction(), w.action("actionSubtraction"));
-    QCOMPARE(w.statusBar->currentMessage(), score);
+    QCOMPARE(w.score(), score);
     QTest::keyClick(practice, Qt::Key_Return);
     QTRY_VERIFY(!practice->isVisible());
     QCOMPARE(w.settingsForm()->metaObject()->className(), "SubtractionConfigFrame");
-    QCOMPARE(w.statusBar->currentMessage(), score);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.statusBar)->text(QAccessible::Name), score);
+    QCOMPARE(w.score(), score);
+    QCOMPARE(words(QAccessible::queryAccessibleInterface(w.statusBar)->text(QAccessible::Name)),
+             score);
+}
+
+void TestMainWindow::typedAnswerIsJudgedAfterEveryRoute_data()
+{
+    QTest::addColumn<int>("tab"); // where the route starts
+    QTest::addColumn<QStringList>("route");
+
+    const QStringList back{"Ctrl+Tab"};
+    QTest::newRow("Practice menu on Main") << 0 << QStringList{"menu actionSubtraction"};
+    QTest::newRow("Practice menu on Settings, then Ctrl+Tab")
+        << 1 << QStringList{"menu actionMultiplication"} + back;
+    QTest::newRow("tool bar on Main") << 0 << QStringList{"tool bar actionPowers"};
+    QTest::newRow("tool bar on Settings, then a click on Main")
+        << 1 << QStringList{"tool bar actionDivision", "click Main"};
+    QTest::newRow("Practice menu on Main, the module shown")
+        << 0 << QStringList{"menu actionAddition"};
+    QTest::newRow("Settings left with Ctrl+Tab") << 1 << back;
+    QTest::newRow("Settings left by a click on Main") << 1 << QStringList{"click Main"};
+    QTest::newRow("Settings left from the tab bar") << 1 << QStringList{"tab bar Left"};
+    QTest::newRow("Statistics closed") << 0 << QStringList{"dialog actionStatistics"};
+    QTest::newRow("Preferences closed") << 0 << QStringList{"dialog actionPreferences"};
+    QTest::newRow("About closed") << 0 << QStringList{"dialog actionAbout"};
+    QTest::newRow("About Qt closed") << 0 << QStringList{"dialog actionAbout_Qt"};
+    QTest::newRow("help window closed") << 0 << QStringList{"help"};
+}
+
+// Wherever the user was, the next number typed after each route is an answer.
+void TestMainWindow::typedAnswerIsJudgedAfterEveryRoute()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, route);
+
+    Window w;
+    w.show();
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QTabBar* tabBar = w.tabs->findChild<QTabBar*>();
+    // Away from the answer field: on the tab bar, or where a module is chosen from, in the
+    // feedback area or in a field of the form that the module change replaces.
+    if (tab == 1) {
+        QTest::keyClick(w.answerField, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(w.tabs->currentIndex(), 1);
+    }
+    tabBar->setFocus();
+    if (route.first().startsWith(QLatin1String("menu ")) ||
+        route.first().startsWith(QLatin1String("tool bar ")))
+        (tab == 1 ? static_cast<QWidget*>(w.settingsField("minNumberLineEdit")) : w.feedback)
+            ->setFocus();
+
+    for (const QString& step : route) {
+        const QString what = step.section(u' ', -1);
+        if (step.startsWith(QLatin1String("menu "))) {
+            auto* practice = w.window->findChild<QMenu*>(QStringLiteral("menuModules"));
+            QTest::keyClick(w.window.get(), Qt::Key_P, Qt::AltModifier);
+            QTRY_VERIFY(practice->isVisible());
+            while (practice->activeAction() != w.action(what))
+                QTest::keyClick(practice, Qt::Key_Down);
+            QTest::keyClick(practice, Qt::Key_Return);
+            QTRY_VERIFY(!practice->isVisible());
+        } else if (step.startsWith(QLatin1String("tool bar "))) {
+            auto* toolBar = w.window->findChild<QToolBar*>();
+            QTest::mouseClick(toolBar->widgetForAction(w.action(what)), Qt::LeftButton);
+        } else if (step == QLatin1String("Ctrl+Tab")) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused, "nothing has the focus");
+            QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
+        } else if (step == QLatin1String("click Main")) {
+            QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(0).center());
+        } else if (step == QLatin1String("tab bar Left")) {
+            tabBar->setFocus();
+            QTest::keyClick(tabBar, Qt::Key_Left);
+        } else if (step.startsWith(QLatin1String("dialog "))) {
+            ArithmoTest::SeenMessageBox seen;
+            ArithmoTest::acceptNextMessageBox(&seen);
+            w.action(what)->trigger();
+            QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
+        } else if (step == QLatin1String("help")) {
+            w.action("actionContents")->trigger();
+            auto* help = w.window->findChild<HelpDialog*>();
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            help->close();
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+    QCOMPARE(w.tabs->currentIndex(), 0);
+    w.activateAfterDialog();
+    w.typeWhereFocused(QStringLiteral("12\n"));
+    QVERIFY2(w.score().startsWith(QStringLiteral("Total: 1 ")),
+             qPrintable(QStringLiteral("nothing judged; the focus is on ") +
+                        (QApplication::focusWidget()
+                             ? QApplication::focusWidget()->metaObject()->className()
+                             : "nothing")));
+}
+
+namespace
+{
+
+// Presets a module so that every question is the same: {group, key, value in C notation}.
+void preset(const QString& group, const QStringList& settings)
+{
+    QSettings store;
+    for (const QString& setting : settings) {
+        const QString key = setting.section(u'=', 0, 0);
+        const QString value = setting.section(u'=', 1);
+        const bool isNumber =
+            key.endsWith(QLatin1String("min")) || key.endsWith(QLatin1String("max"));
+        store.setValue(group + u'/' + key, isNumber && !key.startsWith(QLatin1String("power")) &&
+                                                   !key.startsWith(QLatin1String("root"))
+                                               ? number(value).toString()
+                                               : value);
+    }
+}
+
+void addSolutionRows()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("settings");
+
+    QTest::newRow("multiplication with places")
+        << "actionMultiplication"
+        << "multiplicationmodule"
+        << QStringList{"firstmin=1,234.25", "firstmax=1,234.25", "lastmin=12.5", "lastmax=12.5",
+                       "decimalplaces=3"};
+    const QString wide = QStringLiteral("12,345,678,901,234,567,890,123,456,789,012,345.123456789");
+    QTest::newRow("addition of 44 digits") << "actionAddition"
+                                           << "additionmodule"
+                                           << QStringList{"firstmin=" + wide, "firstmax=" + wide,
+                                                          "lastmin=-9" + wide, "lastmax=-9" + wide};
+    QTest::newRow("negative numbers") << "actionAddition"
+                                      << "additionmodule"
+                                      << QStringList{"firstmin=-57,967.5", "firstmax=-57,967.5",
+                                                     "lastmin=-1,000", "lastmax=-1,000"};
+    QTest::newRow("subtraction of a negative")
+        << "actionSubtraction"
+        << "subtractionmodule"
+        << QStringList{"firstmin=57,967", "firstmax=57,967", "lastmin=-1,000", "lastmax=-1,000"};
+    QTest::newRow("negative power base")
+        << "actionPowers"
+        << "powersmodule"
+        << QStringList{"min=-159,413.132", "max=-159,413.132", "powermin=5", "powermax=5"};
+    QTest::newRow("root with places")
+        << "actionRoots"
+        << "rootsmodule"
+        << QStringList{"min=98,765.4321", "max=98,765.4321",    "rootmin=3",
+                       "rootmax=3",       "integersonly=false", "decimalplaces=20"};
+}
+
+// Shows the row's module with its settings, and the solution of a wrong answer.
+void showSolution(Window& w)
+{
+    QFETCH(QString, action);
+    QFETCH(QString, group);
+    QFETCH(QStringList, settings);
+
+    preset(group, settings);
+    w.show();
+    w.action(action)->trigger();
+    w.answer("x");
+    QVERIFY(w.feedbackWords().startsWith(QLatin1String("Wrong! ")));
+}
+
+} // namespace
+
+void TestMainWindow::solutionLinesEndBetweenWords_data()
+{
+    addSolutionRows();
+}
+
+// Each line of the solution ends between words: a word, a number above all, is broken only
+// when it alone is wider than the feedback area.
+void TestMainWindow::solutionLinesEndBetweenWords()
+{
+    Window w;
+    showSolution(w);
+
+    int wrapped = 0;
+    for (int width : {0, 520, 800}) {
+        w.window->resize(width, 400); // 0: as narrow as the window goes
+        QTRY_VERIFY(w.window->width() >= width);
+        QTextDocument* document = w.feedback->document();
+        document->documentLayout()->documentSize();
+        const QTextBlock block = document->firstBlock();
+        const QString text = block.text();
+        QTextLayout* layout = block.layout();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int end = line.textStart() + line.textLength();
+            ++wrapped;
+            if (text[end - 1] == u' ')
+                continue;
+            const int from = int(text.lastIndexOf(u' ', end - 1)) + 1;
+            const int to = int(text.indexOf(u' ', end));
+            const QString word = text.mid(from, to < 0 ? -1 : to - from);
+            const qreal wordWidth = QFontMetricsF(w.feedback->font()).horizontalAdvance(word);
+            QVERIFY2(wordWidth > line.width(),
+                     qPrintable(QStringLiteral("%1 px: a line ends inside \"%2\" after \"%3\"")
+                                    .arg(w.window->width())
+                                    .arg(words(word), words(text.mid(from, end - from)))));
+        }
+    }
+    QVERIFY(wrapped > 0);
+}
+
+void TestMainWindow::solutionReadsInTheQuestionsOrder_data()
+{
+    addSolutionRows();
+}
+
+// Laid out, the solution shows its numbers left to right in the order the question shows them,
+// and each one whole: its sign, digits and separators left to right in their own order. Right-
+// to-left locales are the test here: their signs and separators carry a direction of their own.
+void TestMainWindow::solutionReadsInTheQuestionsOrder()
+{
+    Window w;
+    showSolution(w);
+    w.window->resize(800, 400);
+    const QString feedback = w.feedbackWords();
+
+    const QTextBlock block = w.feedback->document()->firstBlock();
+    w.feedback->document()->documentLayout()->documentSize();
+    const QString text = block.text();
+    QTextLayout* layout = block.layout();
+    // Each visible character of the expression as (line, x), in the text's own order.
+    QList<std::pair<qreal, qreal>> places;
+    QString shownInOrder;
+    for (int i = int(text.indexOf(u'!')) + 1; i < text.size(); ++i) {
+        if (text[i].category() == QChar::Other_Format || text[i].isSpace())
+            continue;
+        const QList<QGlyphRun> runs = layout->glyphRuns(i, 1);
+        QVERIFY2(!runs.isEmpty() && !runs.first().positions().isEmpty(), qPrintable(text.mid(i)));
+        const QPointF at = runs.first().positions().first();
+        places.append({at.y(), at.x()});
+        shownInOrder += text[i];
+    }
+    for (qsizetype i = 1; i < places.size(); ++i) {
+        QVERIFY2(places[i - 1] < places[i],
+                 qPrintable(QStringLiteral("\"%1\" shown before \"%2\" in %3")
+                                .arg(shownInOrder[i], shownInOrder[i - 1], feedback)));
+    }
+}
+
+// On a small screen (the suite runs on one of 800 x 600), no window reaches past its edges.
+void TestMainWindow::windowsStayOnTheScreen()
+{
+    Window w;
+    w.show();
+    // Set once the window has loaded the stored fonts.
+    Preferences& preferences = Preferences::instance();
+    const QFont questionFont = preferences.getQuestionFont();
+    const auto restore = qScopeGuard([&] { preferences.setQuestionFont(questionFont); });
+    QFont huge = questionFont;
+    huge.setPointSize(96);
+    preferences.setQuestionFont(huge);
+    const QRect screen = w.window->screen()->availableGeometry();
+    const auto onScreen = [&screen](QWidget* window) {
+        return screen.contains(window->frameGeometry())
+                   ? QString()
+                   : QStringLiteral("%1 reaches past %2")
+                         .arg(QDebug::toString(window->frameGeometry()), QDebug::toString(screen));
+    };
+
+    QString preferencesSeen = QStringLiteral("no preferences dialog");
+    ArithmoTest::answerNextModal([&](QWidget* dialog) {
+        QVERIFY(qobject_cast<PreferencesDialog*>(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        preferencesSeen = onScreen(dialog);
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLineEdit*>(control))
+                continue;
+            const QRect shown(control->mapTo(dialog, QPoint()), control->size());
+            if (!dialog->rect().contains(shown))
+                preferencesSeen += control->objectName() + QStringLiteral(" is cut off; ");
+        }
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    w.action("actionPreferences")->trigger();
+    QVERIFY2(preferencesSeen.isEmpty(), qPrintable(preferencesSeen));
+
+    w.action("actionContents")->trigger();
+    auto* help = w.window->findChild<HelpDialog*>();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QString helpSeen = onScreen(help);
+    QVERIFY2(helpSeen.isEmpty(), qPrintable(helpSeen));
 }
 
 // (-159,413.132)^12 is positive; written without parentheses it would read as -(159,413.132^12).

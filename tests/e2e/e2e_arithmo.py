@@ -121,6 +121,15 @@ class ScreenReader:
                 return node
         return None
 
+    def markup_in_descriptions(self):
+        """The descriptions of shown objects that hold markup, which a reader would speak."""
+        found = []
+        for node in self.objects():
+            description = node.description or ""
+            if "<" in description or "&" in description:
+                found.append(f"{node.getRoleName()} {node.name!r}: {description[:60]!r}")
+        return found
+
     def says(self, name):
         """Whether some shown object has this accessible name (the question in words)."""
         return any(node.name == name for node in self.objects())
@@ -385,8 +394,48 @@ def every_settings_field_named(desktop, program, config_home):
         reader.expect(f"the named fields of {module}", lambda: sorted(fields()), sorted(expected))
         if len(set(fields())) != len(expected):
             raise AssertionError(f"{module}: two fields share a name: {fields()}")
+        markup = reader.markup_in_descriptions()
+        if markup:
+            raise AssertionError(f"{module}: descriptions hold markup: {markup}")
         session.keys("ctrl+shift+Tab")
         reader.expect("the tab after Ctrl+Shift+Tab", reader.selected_tab, "Main")
+    session.exit_through_the_menu()
+
+
+def statistics_heard(desktop, program, config_home):
+    """File > Statistics after three right answers and a wrong one, as a screen reader hears it."""
+    session = Session(desktop, program, config_home)
+    reader = session.reader
+    atspi = reader.atspi
+    reader.expect_question("7 plus 5")
+    for answer in ("12", "12", "13", "12"):
+        session.answer(answer)
+    reader.expect("the score line after four answers", reader.score_line,
+                  score(4, 3, 1, "75.00"))
+    markup = reader.markup_in_descriptions()
+    if markup:
+        raise AssertionError(f"the main window's descriptions hold markup: {markup}")
+
+    step("File > Statistics")
+    session.keys("alt+f")
+    wait_for("the File menu", lambda: reader.find(atspi.ROLE_MENU_ITEM, "Statistics"))
+    session.keys("s")
+    chart = wait_for("the chart of the statistics", lambda: reader.find(atspi.ROLE_CHART))
+
+    def heard():
+        return [chart.getChildAtIndex(i).name for i in range(chart.childCount)]
+    reader.expect("the chart's slices and legend entries", heard,
+                  ["Correct: 3, 75%", "Wrong: 1, 25%", "Correct: 3, 75%", "Wrong: 1, 25%"])
+    reader.expect("the counts as text",
+                  lambda: any(node.getRole() == atspi.ROLE_LABEL
+                              and node.name == "Correct: 3   Wrong: 1"
+                              for node in reader.objects()), True)
+    markup = reader.markup_in_descriptions()
+    if markup:
+        raise AssertionError(f"the statistics' descriptions hold markup: {markup}")
+    session.keys("Escape")
+    wait_for("the statistics closed", lambda: reader.find(atspi.ROLE_CHART) is None)
+    session.focus()
     session.exit_through_the_menu()
 
 
@@ -440,7 +489,7 @@ def main():
 
         runs = [
             ("as built", os.path.join(args.build_dir, "bin", "arithmo"), "built",
-             [as_built, every_settings_field_named, in_german]),
+             [as_built, every_settings_field_named, statistics_heard, in_german]),
             ("as installed", os.path.join(prefix, "bin", "arithmo"), "installed",
              [practice, killed_and_restarted]),
         ]

@@ -2,17 +2,22 @@
 #include "helpbrowser.h"
 #include "helpdialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngineCore>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace
@@ -64,6 +69,21 @@ bool inView(HelpBrowser* browser, const QRect& rect)
     return rect.isValid() && rect.top() >= 0 && rect.bottom() <= browser->viewport()->height();
 }
 
+// How far apart two colours are in lightness, as 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QList<QHelpContentItem*> allEntries(QHelpContentItem* item)
 {
     QList<QHelpContentItem*> entries{item};
@@ -82,11 +102,14 @@ private slots:
     void initTestCase();
     void opensOnStartPage();
     void contentsListEveryPage();
+    void contentsEntriesShowWhole();
     void contentsEntryScrollsToItsAnchor();
     void unknownPageKeepsPageButFindsAnchor();
     void dialogsAreIndependent();
     void missingCollectionGivesEmptyWindow();
     void manualIsLatin1AndLinksResolve();
+    void manualReadsInEveryPalette_data();
+    void manualReadsInEveryPalette();
 
 private:
     // The manual the program would open, read directly.
@@ -131,6 +154,39 @@ void TestHelpDialog::contentsListEveryPage()
     QVERIFY(entries.size() > 10);
     for (QHelpContentItem* entry : entries)
         QVERIFY2(!manual->fileData(entry->url()).isEmpty(), qPrintable(entry->url().toString()));
+}
+
+// Each entry of the contents shows its whole title, not one cut short with an ellipsis.
+void TestHelpDialog::contentsEntriesShowWhole()
+{
+    HelpDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QHelpContentWidget* contents = contentsOf(dialog);
+    QTRY_VERIFY(contents->model()->rowCount() > 0);
+    QCoreApplication::processEvents();
+
+    // The style's margins on either side of an item's text.
+    const int margins = 2 * (contents->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    int checked = 0;
+    QList<QModelIndex> pending{contents->model()->index(0, 0)};
+    while (!pending.isEmpty()) {
+        const QModelIndex index = pending.takeFirst();
+        for (int row = 0; row < contents->model()->rowCount(index); ++row)
+            pending += contents->model()->index(row, 0, index);
+        const QString title = index.data().toString();
+        const QRect shown = contents->visualRect(index);
+        const int needed = contents->fontMetrics().horizontalAdvance(title) + margins;
+        QVERIFY2(shown.width() >= needed && shown.left() >= 0 &&
+                     shown.right() < contents->viewport()->width(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3 of %4")
+                                .arg(title)
+                                .arg(needed)
+                                .arg(shown.width())
+                                .arg(contents->viewport()->width() - shown.left())));
+        ++checked;
+    }
+    QVERIFY(checked > 10);
 }
 
 void TestHelpDialog::contentsEntryScrollsToItsAnchor()
@@ -268,6 +324,73 @@ void TestHelpDialog::manualIsLatin1AndLinksResolve()
             if (target.hasFragment()) {
                 const QByteArray anchor = "name=\"" + target.fragment().toLatin1() + '"';
                 QVERIFY2(targetPage.contains(anchor), qPrintable(where));
+            }
+        }
+    }
+}
+
+void TestHelpDialog::manualReadsInEveryPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+
+    QTest::newRow("light") << QPalette(QColor(240, 240, 240));
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Link, QColor(120, 170, 255));
+    QTest::newRow("dark") << dark;
+}
+
+// Every piece of text of every page stands out from what it is written on, on light desktops and
+// dark ones, also when the desktop changes while the manual is open.
+void TestHelpDialog::manualReadsInEveryPalette()
+{
+    QFETCH(QPalette, palette);
+
+    HelpDialog dialog;
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    // As a desktop changes it: the application's palette, and the one each window is given.
+    QApplication::setPalette(palette);
+    dialog.setPalette(palette);
+    HelpBrowser* browser = browserOf(dialog);
+    QCOMPARE(browser->palette().color(QPalette::Base), palette.color(QPalette::Base));
+
+    const QList<QUrl> pages =
+        manual->files(QStringLiteral("tallyhouse.arithmo"), QString(), QStringLiteral("html"));
+    QVERIFY(pages.size() > 10);
+    // The start page is on show since before the palette changed.
+    for (const QUrl& url : QList<QUrl>{QUrl()} + pages) {
+        if (!url.isEmpty())
+            open(browser, url.toString());
+        QTextDocument* document = browser->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.text().trimmed().isEmpty())
+                    continue;
+                const QTextCharFormat format = fragment.charFormat();
+                QColor ink = palette.color(QPalette::Text);
+                if (format.foreground().style() != Qt::NoBrush)
+                    ink = format.foreground().color();
+                QColor paper = palette.color(QPalette::Base);
+                QTextCursor cursor(document);
+                cursor.setPosition(fragment.position());
+                if (const QTextTable* table = cursor.currentTable()) {
+                    const QBrush cell = table->cellAt(cursor).format().background();
+                    if (cell.style() != Qt::NoBrush)
+                        paper = cell.color();
+                }
+                if (block.blockFormat().background().style() != Qt::NoBrush)
+                    paper = block.blockFormat().background().color();
+                if (format.background().style() != Qt::NoBrush)
+                    paper = format.background().color();
+                QVERIFY2(contrast(ink, paper) >= 4.5,
+                         qPrintable(QStringLiteral("%1: \"%2\" in %3 on %4")
+                                        .arg(url.fileName(), fragment.text().left(40), ink.name(),
+                                             paper.name())));
             }
         }
     }

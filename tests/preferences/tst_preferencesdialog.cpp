@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace
 {
@@ -134,19 +135,27 @@ private slots:
     {
         QTest::addColumn<QFont>("stored");
         QTest::addColumn<QFont>("picked"); // chosen with Change, unless it is the default QFont
+        QTest::addColumn<bool>("whole");   // false: wider than the screen
 
         // The store's default, Arial 30 (Liberation Sans stands in), and the designer's font.
-        QTest::newRow("default font") << QFont(QStringLiteral("Arial"), 30) << QFont();
+        QTest::newRow("default font") << QFont(QStringLiteral("Arial"), 30) << QFont() << true;
         QTest::newRow("default font, bold")
-            << QFont(QStringLiteral("Arial"), 30, QFont::Bold) << QFont();
+            << QFont(QStringLiteral("Arial"), 30, QFont::Bold) << QFont() << true;
         QTest::newRow("larger font picked")
-            << storedQuestion << QFont(QStringLiteral("Liberation Sans"), 64, QFont::Bold);
+            << storedQuestion << QFont(QStringLiteral("Liberation Sans"), 44, QFont::Bold) << true;
+        QTest::newRow("font too large for the screen")
+            << storedQuestion << QFont(QStringLiteral("Liberation Sans"), 96, QFont::Bold) << false;
+        QTest::newRow("too large, stored")
+            << QFont(QStringLiteral("Liberation Sans"), 160) << QFont() << false;
     }
 
+    // Each sample shows its whole text where the screen has room. Where it has not, the dialog
+    // still keeps within the screen with every control on it.
     void samplesShowWhole()
     {
         QFETCH(QFont, stored);
         QFETCH(QFont, picked);
+        QFETCH(bool, whole);
 
         Preferences::instance().setQuestionFont(stored);
         Preferences::instance().setAnswerFont(stored);
@@ -159,12 +168,26 @@ private slots:
         }
         for (const char* name : {"questionFontLineEdit", "answerFontLineEdit"}) {
             auto* sample = child<QLineEdit>(dialog, name);
-            QTRY_VERIFY2(hiddenPixels(sample) <= 1,
-                         qPrintable(QStringLiteral("%1 hides %2 pixels of its text")
-                                        .arg(QLatin1String(name))
-                                        .arg(hiddenPixels(sample))));
+            if (whole) {
+                QTRY_VERIFY2(hiddenPixels(sample) <= 1,
+                             qPrintable(QStringLiteral("%1 hides %2 pixels of its text")
+                                            .arg(QLatin1String(name))
+                                            .arg(hiddenPixels(sample))));
+            } else {
+                QVERIFY(hiddenPixels(sample) > 0);
+            }
         }
         QVERIFY(dialog.width() >= 563 && dialog.height() >= 207);
+        const QRect screen = dialog.screen()->availableGeometry();
+        QTRY_VERIFY2(screen.contains(dialog.frameGeometry()),
+                     qPrintable(QDebug::toString(dialog.frameGeometry())));
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)) {
+                QVERIFY2(dialog.rect().contains(
+                             QRect(control->mapTo(&dialog, QPoint()), control->size())),
+                         qPrintable(control->objectName()));
+            }
+        }
     }
 
     // Two buttons read "Change"; a screen reader must tell them apart.

@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -153,6 +155,7 @@ private slots:
     void init();
     void cleanup();
     void windowFormAndWarningSpeakTheSystemLanguage();
+    void narrowestWindowShowsTheScoreLine();
     void menuMnemonicsDoNotClash();
     void settingsFieldsAreNamedAndReachableByKeyboard_data();
     void settingsFieldsAreNamedAndReachableByKeyboard();
@@ -218,6 +221,41 @@ void TestTranslatedWindow::windowFormAndWarningSpeakTheSystemLanguage()
     QCOMPARE(seen.title, expected.rangeErrorTitle);
     QCOMPARE(seen.text, expected.rangeErrorText);
     QCOMPARE(tabs->currentIndex(), 1);
+}
+
+// However narrow the window is made, the score line of a long session shows whole, in the
+// language the window speaks.
+void TestTranslatedWindow::narrowestWindowShowsTheScoreLine()
+{
+    {
+        QSettings settings; // every question 7 + 7
+        for (const char* key : {"firstmin", "firstmax", "lastmin", "lastmax"})
+            settings.setValue(QStringLiteral("additionmodule/") + QLatin1String(key),
+                              QStringLiteral("7"));
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(0, 400); // as narrow as it goes
+    auto* answer = window.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    // Until every count has three digits: 111 right, 110 wrong, 50.23 %.
+    for (int i = 0; i < 221; ++i) {
+        answer->setText(i % 2 ? QStringLiteral("x") : QStringLiteral("14"));
+        QTest::keyClick(answer, Qt::Key_Return);
+    }
+    auto* statusBar = window.findChild<QStatusBar*>();
+    const QString score = statusBar->currentMessage();
+    QVERIFY2(score.contains(QLatin1String("221")) && score.contains(QLatin1String("50.23")),
+             qPrintable(score));
+    // QStatusBar paints its message from 6 pixels in to 12 pixels short of its end, or to the
+    // size grip.
+    const auto* grip = statusBar->findChild<QSizeGrip*>();
+    const int right = grip && grip->isVisible() ? grip->x() : statusBar->width() - 12;
+    const int needed = statusBar->fontMetrics().horizontalAdvance(score);
+    QVERIFY2(
+        6 + needed <= right,
+        qPrintable(
+            QStringLiteral("%1 pixels of \"%2\" in %3").arg(needed).arg(score).arg(right - 6)));
 }
 
 void TestTranslatedWindow::menuMnemonicsDoNotClash()

@@ -1,6 +1,8 @@
 #include "arithmotest.h"
 #include "pieview.h"
 
+#include <QAccessible>
+
 #include <QImage>
 #include <QLineEdit>
 #include <QRubberBand>
@@ -166,6 +168,8 @@ private slots:
     void editedLabelChangesLegend();
     void totalsFollowModelChanges();
     void rowsInsertedWithValuesAreCounted();
+    void screenReaderHearsEachSliceAndEntry_data();
+    void screenReaderHearsEachSliceAndEntry();
 };
 
 void TestPieView::withoutPositiveRowsOnlyBackground_data()
@@ -641,6 +645,61 @@ void TestPieView::rowsInsertedWithValuesAreCounted()
     const QImage image = chart.image();
     QCOMPARE(image.pixelColor(polar(100, 80)), QColor(Qt::cyan));
     QCOMPARE(image.pixelColor(polar(300, 80)), QColor(Qt::magenta));
+}
+
+void TestPieView::screenReaderHearsEachSliceAndEntry_data()
+{
+    QTest::addColumn<QList<QVariant>>("values");
+    QTest::addColumn<QStringList>("named");  // accessible texts of the labels; empty: none
+    QTest::addColumn<QStringList>("spoken"); // the slices' names, as the legend's
+
+    QTest::newRow("three right, one wrong")
+        << QList<QVariant>{3, 1} << QStringList{"Correct", "Wrong"}
+        << QStringList{"Correct: 3, 75%", "Wrong: 1, 25%"};
+    QTest::newRow("the label as shown, without an accessible text")
+        << QList<QVariant>{2} << QStringList{} << QStringList{"Row 0: 2, 100%"};
+    QTest::newRow("rows without a value left out")
+        << QList<QVariant>{0, 1, QVariant(), 2} << QStringList{}
+        << QStringList{"Row 1: 1, 33%", "Row 3: 2, 67%"};
+    QTest::newRow("nothing to chart") << QList<QVariant>{0, 0} << QStringList{} << QStringList{};
+}
+
+void TestPieView::screenReaderHearsEachSliceAndEntry()
+{
+    QFETCH(QList<QVariant>, values);
+    QFETCH(QStringList, named);
+    QFETCH(QStringList, spoken);
+
+    Chart chart(values);
+    for (int row = 0; row < named.size(); ++row)
+        chart.model->setData(chart.index(row, 0), named[row], Qt::AccessibleTextRole);
+    QAccessibleInterface* pie = QAccessible::queryAccessibleInterface(chart.view.get());
+    QVERIFY(pie);
+    QCOMPARE(pie->role(), QAccessible::Chart);
+    QCOMPARE(pie->childCount(), 2 * spoken.size());
+
+    const QRect shown(chart.view->viewport()->mapToGlobal(QPoint()), QSize(600, 300));
+    for (int i = 0; i < pie->childCount(); ++i) {
+        QAccessibleInterface* item = pie->child(i);
+        QVERIFY(item && item->isValid());
+        // Asked again, the same object: screen readers keep hold of what they were given.
+        QCOMPARE(pie->child(i), item);
+        QCOMPARE(pie->indexOfChild(item), i);
+        QCOMPARE(item->parent(), pie);
+        const bool legend = i >= spoken.size();
+        QCOMPARE(item->role(), legend ? QAccessible::ListItem : QAccessible::Graphic);
+        QCOMPARE(item->text(QAccessible::Name), spoken[i % spoken.size()]);
+        QVERIFY(item->text(QAccessible::Value).toInt() > 0);
+        QVERIFY(!item->rect().isEmpty() && shown.contains(item->rect()));
+        // A legend entry is found where it is drawn.
+        if (legend)
+            QCOMPARE(pie->childAt(item->rect().center().x(), item->rect().center().y()), item);
+    }
+    if (!spoken.isEmpty()) {
+        // Just off 3 o'clock lies the first slice.
+        const QPoint first = chart.view->viewport()->mapToGlobal(polar(5, 100));
+        QCOMPARE(pie->childAt(first.x(), first.y()), pie->child(0));
+    }
 }
 
 ARITHMO_TEST_MAIN(TestPieView)

@@ -2,8 +2,12 @@
 #include "pieview.h"
 #include "statisticsdialog.h"
 
+#include <QAccessible>
+
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -35,6 +39,8 @@ private slots:
     void noAnswersShowOnlyBackground();
     void okAndEscapeClose_data();
     void okAndEscapeClose();
+    void screenReaderHearsTheCounts_data();
+    void screenReaderHearsTheCounts();
 };
 
 void TestStatisticsDialog::modelHoldsCountsTextsAndColours_data()
@@ -177,6 +183,56 @@ void TestStatisticsDialog::okAndEscapeClose()
     QCOMPARE(dialog.exec(), result);
     QVERIFY(answered);
     QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
+}
+
+void TestStatisticsDialog::screenReaderHearsTheCounts_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QStringList>("chart"); // each slice's name, then each legend entry's
+
+    QTest::newRow("3 and 1") << 3 << 1 << "Correct: 3   Wrong: 1"
+                             << QStringList{"Correct: 3, 75%", "Wrong: 1, 25%", "Correct: 3, 75%",
+                                            "Wrong: 1, 25%"};
+    QTest::newRow("only correct") << 7 << 0 << "Correct: 7   Wrong: 0"
+                                  << QStringList{"Correct: 7, 100%", "Correct: 7, 100%"};
+    QTest::newRow("no answers yet") << 0 << 0 << "Correct: 0   Wrong: 0" << QStringList{};
+}
+
+// The counts are text a screen reader reads, and the chart names its slices and entries.
+void TestStatisticsDialog::screenReaderHearsTheCounts()
+{
+    QFETCH(int, correct);
+    QFETCH(int, wrong);
+    QFETCH(QString, counts);
+    QFETCH(QStringList, chart);
+
+    StatisticsDialog dialog;
+    dialog.setStatistics(correct, wrong);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QStringList heard;
+    QStringList chartHeard;
+    QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&dialog)};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* node = pending.takeFirst();
+        if (node->role() == QAccessible::StaticText)
+            heard << node->text(QAccessible::Name);
+        if (node->parent() && node->parent()->role() == QAccessible::Chart)
+            chartHeard << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            pending << node->child(i);
+    }
+    QVERIFY2(heard.contains(counts), qPrintable(heard.join(" | ")));
+    // The share with the locale's percent sign.
+    chart.replaceInStrings(QStringLiteral("%"), QLocale::system().percent());
+    QCOMPARE(chartHeard, chart);
+    // The whole chart still shows without scrolling.
+    auto* view = dialog.findChild<PieView*>();
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(view->verticalScrollBar()->maximum(), 0);
 }
 
 ARITHMO_TEST_MAIN(TestStatisticsDialog)
