@@ -3,6 +3,7 @@
 #include "questionlayout.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -57,7 +58,14 @@ void CellTexts::InFont::draw(QPainter& painter, QPoint position, const QString& 
     }
     const Shaped& cell = shaped(text.front());
     // A layout is drawn from the top of its line.
-    cell.layout->draw(&painter, QPointF(position.x(), position.y() - cell.ascent));
+    const QPointF top(position.x(), position.y() - cell.ascent);
+    // Other engines (a printer, a picture) may want the text itself, not only its glyphs.
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        cell.layout->draw(&painter, top);
+        return;
+    }
+    for (const QGlyphRun& run : cell.glyphs)
+        painter.drawGlyphRun(top, run);
 }
 
 const CellTexts::Shaped& CellTexts::InFont::shaped(QChar c)
@@ -73,5 +81,6 @@ const CellTexts::Shaped& CellTexts::InFont::shaped(QChar c)
     const QTextLine line = layout->createLine();
     layout->endLayout();
     ++owner.count;
-    return *cells.insert(c, {layout, line.ascent(), QFontMetricsF(font).horizontalAdvance(c)});
+    return *cells.insert(
+        c, {layout, layout->glyphRuns(), line.ascent(), QFontMetricsF(font).horizontalAdvance(c)});
 }

@@ -2,7 +2,9 @@
 #define ARITHMO_CELLTEXTS_H
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QPoint>
 #include <QString>
 
@@ -14,12 +16,14 @@ class QTextLayout;
 // Texts painted by QuestionDisplayForm, measured and drawn to the same pixels as
 // QFontMetricsF::horizontalAdvance() and QPainter::drawText(), and the cell width of each font. A
 // column sum paints a dozen different characters in a hundred cells on every answer, so single
-// characters are shaped once per font and kept: drawing a shaped text is several times cheaper than
-// shaping it anew.
+// characters are shaped once per font and kept, and their glyphs drawn straight onto raster
+// devices: laying a shaped text out again for each cell cost more than blending its pixels.
 class CellTexts
 {
     struct Shaped {
         std::shared_ptr<QTextLayout> layout;
+        // The layout's glyphs, placed relative to the top of its line.
+        QList<QGlyphRun> glyphs;
         qreal ascent = 0;
         qreal width = 0;
     };

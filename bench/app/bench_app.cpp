@@ -48,13 +48,19 @@ AdditionModule* installAddition()
     return module;
 }
 
-void answerRoundTrips(benchmark::State& state)
+enum class Answer { Wrong, Right };
+
+void answerRoundTrips(benchmark::State& state, PracticeModule* module = nullptr,
+                      Answer typed = Answer::Wrong)
 {
     QLineEdit* answer = window().findChild<QLineEdit*>(QStringLiteral("lineEdit"));
     for (auto _ : state) {
         // The typed answer is on screen before the user presses Return.
         state.PauseTiming();
-        answer->setText(QStringLiteral("57"));
+        if (typed == Answer::Right)
+            answer->setText(module->getSolution().section(QStringLiteral(" = "), -1));
+        else
+            answer->setText(QStringLiteral("57"));
         QCoreApplication::processEvents();
         state.ResumeTiming();
         // Judged, scored, and the next question drawn and painted at once.
@@ -69,17 +75,32 @@ void BM_AnswerRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_AnswerRoundTrip);
 
-// The same with sums of two numbers of state.range(0) digits each. A sum too wide for the
-// display at the question font is fitted to it, which must cost little next to the rest.
-void BM_ColumnSumRoundTrip(benchmark::State& state)
+// A fresh addition module drawing sums of two numbers of `digits` digits each.
+AdditionModule* installColumnSums(qsizetype digits)
 {
-    const auto digits = qsizetype(state.range(0));
     const BigFixedPoint min(QLatin1Char('1') + QString(digits - 1, QLatin1Char('0')));
     const BigFixedPoint max(QString(digits, QLatin1Char('9')));
-    installAddition()->setConfig(min, max, min, max, false);
+    AdditionModule* module = installAddition();
+    module->setConfig(min, max, min, max, false);
+    return module;
+}
+
+// The same with sums of two numbers of state.range(0) digits each. A sum too wide for the
+// display at the question font is fitted to it, which must cost little next to the rest. A wrong
+// answer also lays out and paints the whole solution, three times as long as the question.
+void BM_ColumnSumRoundTrip(benchmark::State& state)
+{
+    installColumnSums(qsizetype(state.range(0)));
     answerRoundTrips(state);
 }
 BENCHMARK(BM_ColumnSumRoundTrip)->Arg(4)->Arg(44);
+
+void BM_ColumnSumRightAnswer(benchmark::State& state)
+{
+    PracticeModule* module = installColumnSums(qsizetype(state.range(0)));
+    answerRoundTrips(state, module, Answer::Right);
+}
+BENCHMARK(BM_ColumnSumRightAnswer)->Arg(4)->Arg(44);
 
 [[gnu::noinline]] void repaintDisplay(QuestionDisplay* display)
 {
