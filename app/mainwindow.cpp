@@ -341,9 +341,13 @@ void MainWindow::showFeedback(const QString& text)
         plainFeedback = true;
         return;
     }
+    // One edit block: outside one, the cursor lays the old and the new text out again to learn
+    // where it stands, which costs more than the layout that the change itself needs.
     QTextCursor cursor(ui->textEdit->document());
+    cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.insertText(text);
+    cursor.endEditBlock();
 }
 
 bool MainWindow::isValidAnswerText(const QString& text)
