@@ -28,7 +28,9 @@
 #include <QSettings>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QToolBar>
 
 namespace
@@ -348,6 +350,10 @@ void MainWindow::showFeedback(const QString& text)
     cursor.select(QTextCursor::Document);
     cursor.insertText(text);
     cursor.endEditBlock();
+    // Painting the laid-out lines would shape the whole text once more unless it is kept.
+    for (QTextBlock block = ui->textEdit->document()->begin(); block.isValid();
+         block = block.next())
+        block.layout()->setCacheEnabled(true);
 }
 
 bool MainWindow::isValidAnswerText(const QString& text)
