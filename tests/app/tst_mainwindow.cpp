@@ -382,7 +382,7 @@ void TestMainWindow::answersAreJudged_data()
                                 << "0"
                                 << "-" << false;
     QTest::newRow("digit of another script") << "1"
-                                             << "2" << QString(QChar(0x0663)) << false;
+                                             << "2" << QString(QChar(0x0969)) << false;
 }
 
 void TestMainWindow::answersAreJudged()
@@ -621,10 +621,11 @@ void TestMainWindow::changedSettingsAreStoredAndAsked()
 
     QStringList keys = moduleKeys();
     keys.sort();
-    QCOMPARE(keys, (QStringList{"firstmax", "lastmax"}));
+    // Besides the changed settings, the mark that numbers are stored plain.
+    QCOMPARE(keys, (QStringList{"firstmax", "lastmax", "numberformat"}));
     QSettings store(ArithmoTest::settingsFilePath(), QSettings::IniFormat);
-    QCOMPARE(store.value("additionmodule/firstmax").toString(), number("100.0").toString());
-    QCOMPARE(store.value("additionmodule/lastmax").toString(), number("12,345.5").toString());
+    QCOMPARE(store.value("additionmodule/firstmax").toString(), QStringLiteral("100.0"));
+    QCOMPARE(store.value("additionmodule/lastmax").toString(), QStringLiteral("12345.5"));
 
     // The new question already follows: both operands carry one decimal place.
     w.answer("x");
