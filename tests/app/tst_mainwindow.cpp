@@ -3,6 +3,7 @@
 #include "bigfixedpoint.h"
 #include "helpdialog.h"
 #include "mainwindow.h"
+#include "numericlocale.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
 #include "questiondisplay.h"
@@ -248,6 +249,7 @@ private slots:
     void startsOnTheMainTab();
     void answersAreJudged_data();
     void answersAreJudged();
+    void answersFollowTheNumberLocale();
     void scoreLine_data();
     void scoreLine();
     void invalidSettingsKeepTheSettingsTab_data();
@@ -400,6 +402,21 @@ void TestMainWindow::answersAreJudged()
     QCOMPARE(w.score(),
              correct ? expectedScore(1, 1, 0, "100.00") : expectedScore(1, 0, 1, "0.00"));
     QVERIFY(w.answerField->text().isEmpty());
+}
+
+void TestMainWindow::answersFollowTheNumberLocale()
+{
+    // The notation a test sets for numbers reaches the answer field as it reaches the module:
+    // a French grouping is read wherever the suite runs.
+    const NumericLocale::ScopedOverride french{QLocale(QStringLiteral("fr_FR"))};
+    QSettings settings;
+    for (const char* key : {"additionmodule/firstmin", "additionmodule/firstmax"})
+        settings.setValue(key, QStringLiteral("1\u202f234"));
+    for (const char* key : {"additionmodule/lastmin", "additionmodule/lastmax"})
+        settings.setValue(key, QStringLiteral("0,5"));
+    Window w;
+    w.answer(QStringLiteral("1\u202f234,5"));
+    QCOMPARE(w.feedbackWords(), QStringLiteral("Correct!"));
 }
 
 void TestMainWindow::scoreLine_data()
