@@ -23,6 +23,7 @@
 #include "fuzzsupport.h"
 #include "mainwindow.h"
 #include "multiplicationmodule.h"
+#include "numbertext.h"
 #include "powersmodule.h"
 #include "processrandom.h"
 #include "questiondisplayform.h"
@@ -341,7 +342,11 @@ bool answer(const QString& text, const QString& solution)
     const bool asked = h.relay->checks != checksBefore;
     const QString shown = h.feedback->document()->toRawText();
     const bool right = asked && h.relay->lastVerdict;
-    if (shown != (right ? QStringLiteral("Correct!") : QStringLiteral("Wrong! ") + solution))
+    // Under a right-to-left locale the window keeps each number of the solution whole.
+    const QString wrong =
+        QStringLiteral("Wrong! ") +
+        NumberText::forDisplay(solution, QLocale::system(), NumberText::Kind::Expression);
+    if (shown != (right ? QStringLiteral("Correct!") : wrong))
         fail("the feedback does not follow the verdict", text + QStringLiteral(" -> ") + shown);
     return right;
 }
@@ -431,14 +436,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("a solution without a result", solution);
     const QString result = solution.mid(equals + 3);
     const QStringList forms = typedForms(result);
-    for (const QString& form : forms) {
+    // Typing into the window costs a question on screen each time: it judges one form, picked by
+    // the input, as the user sees it; the others go the window's way without it, through the
+    // same pre-check to the module.
+    const qsizetype typedForm = qsizetype(seed % quint32(forms.size()));
+    auto judged = [&](const QString& text, bool typed) {
+        return typed ? answer(text, solution)
+                     : BigFixedPoint::isValidText(text) && module->checkAnswer(text);
+    };
+    for (qsizetype i = 0; i < forms.size(); ++i) {
         // Results longer than the field takes cannot be typed at all.
-        if (form.size() <= h.answerField->maxLength() && !answer(form, solution))
+        if (forms[i].size() <= h.answerField->maxLength() && !judged(forms[i], i == typedForm))
             fail("the solution's own result was judged wrong",
-                 solution + QStringLiteral(" / ") + form);
+                 solution + QStringLiteral(" / ") + forms[i]);
     }
-    const QString changed = withOtherDigit(forms[qsizetype(seed % quint32(forms.size()))], seed);
-    if (changed.size() <= h.answerField->maxLength() && answer(changed, solution))
+    const QString changed = withOtherDigit(forms[typedForm], seed);
+    if (changed.size() <= h.answerField->maxLength() && judged(changed, false))
         fail("a result with one digit changed was judged right",
              solution + QStringLiteral(" / ") + changed);
 
