@@ -286,7 +286,7 @@ void MainWindow::on_lineEdit_returnPressed()
     if (answer.isEmpty())
         answer = QStringLiteral("0");
 
-    if (isValidAnswerText(answer) && module->checkAnswer(answer)) {
+    if (BigFixedPoint::isValidText(answer) && module->checkAnswer(answer)) {
         showFeedback(tr("Correct!"));
         ++correct;
     } else {
@@ -354,44 +354,6 @@ void MainWindow::showFeedback(const QString& text)
     for (QTextBlock block = ui->textEdit->document()->begin(); block.isValid();
          block = block.next())
         block.layout()->setCacheEnabled(true);
-}
-
-bool MainWindow::isValidAnswerText(const QString& text)
-{
-    const QLocale locale = QLocale::system();
-    const QString decimalPoint = locale.decimalPoint();
-    const QString groupSeparator = locale.groupSeparator();
-    // The space or apostrophe keyboards type for a separator they lack (U+202F, U+00A0, U+2019).
-    const QString typedGroupSeparator = BigFixedPoint::typedGroupSeparator();
-    // The sign questions are written with (U+2212 in sv_SE) may stand first as well as '-'.
-    const QString negativeSign = locale.negativeSign();
-
-    bool seenDecimalPoint = false;
-    qsizetype i = 0;
-    if (negativeSign != QLatin1String("-") && text.startsWith(negativeSign))
-        i = negativeSign.size();
-    while (i < text.size()) {
-        const QStringView rest = QStringView(text).mid(i);
-        if (rest.front() == QLatin1Char('-')) {
-            if (i != 0)
-                return false;
-            ++i;
-        } else if (!decimalPoint.isEmpty() && rest.startsWith(decimalPoint)) {
-            if (seenDecimalPoint)
-                return false;
-            seenDecimalPoint = true;
-            i += decimalPoint.size();
-        } else if (rest.front().isDigit()) {
-            ++i;
-        } else if (!groupSeparator.isEmpty() && rest.startsWith(groupSeparator)) {
-            i += groupSeparator.size();
-        } else if (!typedGroupSeparator.isEmpty() && rest.startsWith(typedGroupSeparator)) {
-            i += typedGroupSeparator.size();
-        } else {
-            return false;
-        }
-    }
-    return true;
 }
 
 void MainWindow::readSettings()

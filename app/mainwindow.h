@@ -51,7 +51,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    bool isValidAnswerText(const QString& text);
     void readSettings();
     void writeSettings();
     void showFeedback(const QString& text);

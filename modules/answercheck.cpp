@@ -1,18 +1,15 @@
 #include "answercheck.h"
 
-#include <exception>
+#include "numberreader.h"
+
+#include <utility>
 
 std::optional<BigFixedPoint> readAnswer(const QString& answer)
 {
-    // The conversion reads a text of separators only as 0, as an empty settings field must;
-    // an answer of "." or "," is no 0.
-    if (!BigFixedPoint::isValidText(answer))
+    NumberReader::Reading reading = NumberReader::read(answer);
+    if (!reading.isNumber())
         return std::nullopt;
-    try {
-        return BigFixedPoint(answer);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return std::move(reading.number);
 }
 
 bool answerMatches(const QString& answer, const BigFixedPoint& result)

@@ -7,9 +7,8 @@
 
 #include <optional>
 
-// The number a typed answer denotes, read as the program writes numbers (the locale's group
-// separators anywhere, its sign or the keyboard's '-'); nothing when the text is no number,
-// which includes every text without a digit. Never throws.
+// The number a typed answer denotes, as NumberReader reads it; nothing when the text is no
+// number, which includes the empty text and every text without a digit. Never throws.
 std::optional<BigFixedPoint> readAnswer(const QString& answer);
 
 // Whether the typed answer equals `result` once brought to the result's decimal places under

@@ -5,9 +5,7 @@
 #include "qbigfixedvalidator.h"
 
 #include <QIntValidator>
-#include <QLocale>
 
-#include <exception>
 #include <limits>
 
 DivisionConfigFrame::DivisionConfigFrame(QWidget* parent)
@@ -32,24 +30,6 @@ void DivisionConfigFrame::setModule(DivisionModule* module)
     this->module = module;
 }
 
-std::optional<BigFixedPoint> DivisionConfigFrame::readRange(const QLineEdit* field)
-{
-    const QLocale locale = QLocale::system();
-    QString text = field->text();
-    text.remove(locale.groupSeparator());
-    if (text.startsWith(QLatin1Char('-')) && locale.negativeSign() != QLatin1String("-"))
-        text.replace(0, 1, locale.negativeSign());
-    if (text.isEmpty())
-        return BigFixedPoint();
-    if (!BigFixedPoint::isValidText(text))
-        return std::nullopt;
-    try {
-        return BigFixedPoint(text);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 bool DivisionConfigFrame::applyConfig()
 {
     const bool integersOnly = ui->integerResultCheckBox->isChecked();
@@ -63,17 +43,12 @@ bool DivisionConfigFrame::applyConfig()
     const int decimalPlaces = *places;
     const bool largestNumberFirst = ui->largestNumberFirstCheckBox->isChecked();
 
-    BigFixedPoint numbers[4];
-    QLineEdit* const fields[] = {ui->minNumberLineEdit, ui->maxNumberLineEdit,
-                                 ui->secondMinLineEdit, ui->secondMaxLineEdit};
-    for (int i = 0; i < 4; ++i) {
-        const std::optional<BigFixedPoint> number = readRange(fields[i]);
-        if (!number)
-            return refuse(fields[i], tr("Range Validation Error"),
-                          tr("Every range needs a complete number: a minus sign alone is not "
-                             "one."));
-        numbers[i] = *number;
-    }
+    std::vector<BigFixedPoint> numbers;
+    if (QLineEdit* incomplete = readNumbers({ui->minNumberLineEdit, ui->maxNumberLineEdit,
+                                             ui->secondMinLineEdit, ui->secondMaxLineEdit},
+                                            numbers))
+        return refuse(incomplete, tr("Range Validation Error"),
+                      tr("Every range needs a complete number: a minus sign alone is not one."));
 
     if (integersOnly) {
         // A bound with places becomes whole by the rounding mode that the form adopts, not by
@@ -135,7 +110,7 @@ void DivisionConfigFrame::setIntegersOnly(bool on)
     for (QLineEdit* field : {ui->minNumberLineEdit, ui->maxNumberLineEdit, ui->secondMinLineEdit,
                              ui->secondMaxLineEdit}) {
         // A lone minus sign stays, for applyConfig() to refuse.
-        const std::optional<BigFixedPoint> number = readRange(field);
+        const std::optional<BigFixedPoint> number = readNumber(field);
         if (!number)
             continue;
         const qint64 value = number->fitsLongLong() ? number->toLongLong() : 1000000000000;

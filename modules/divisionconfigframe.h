@@ -39,10 +39,6 @@ private slots:
     void on_integerResultCheckBox_stateChanged(int state);
 
 private:
-    // Like readNumber(), but also reads the plain digits of the integers-only mode, whose
-    // minus is '-' even where the locale writes another sign.
-    static std::optional<BigFixedPoint> readRange(const QLineEdit* field);
-
     Ui::DivisionConfigFrame* ui;
     DivisionModule* module;
     QBigFixedValidator* validator;

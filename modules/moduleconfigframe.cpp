@@ -1,11 +1,12 @@
 #include "moduleconfigframe.h"
 
+#include "numberreader.h"
+
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 
-#include <exception>
 #include <utility>
 
 namespace
@@ -29,17 +30,10 @@ ModuleConfigFrame::WarningHandler ModuleConfigFrame::setWarningHandler(WarningHa
 
 std::optional<BigFixedPoint> ModuleConfigFrame::readNumber(const QLineEdit* field)
 {
-    QString text = field->text();
-    text.remove(QLocale::system().groupSeparator());
-    if (text.isEmpty())
-        return BigFixedPoint();
-    if (!BigFixedPoint::isValidText(text))
-        return std::nullopt;
-    try {
-        return BigFixedPoint(text);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    NumberReader::Reading reading = NumberReader::read(field->text());
+    if (reading.isNumber() || reading.fault == NumberReader::Fault::Empty)
+        return std::move(reading.number);
+    return std::nullopt;
 }
 
 QLineEdit* ModuleConfigFrame::readNumbers(std::initializer_list<QLineEdit*> fields,

@@ -27,9 +27,9 @@ public:
     static WarningHandler setWarningHandler(WarningHandler handler);
 
 protected:
-    // The field's number, with the locale's group separators ignored; an empty field is 0.
-    // Nothing for a text that is not a complete number, such as a lone negative sign, which
-    // the validator lets stand while the user is typing.
+    // The field's number as NumberReader reads it; an empty field is 0. Nothing for a text that
+    // is not a complete number, such as a lone negative sign, which the validator lets stand
+    // while the user is typing.
     static std::optional<BigFixedPoint> readNumber(const QLineEdit* field);
     // Reads all fields in order. The first field that does not hold a complete number, or null
     // when every one does.

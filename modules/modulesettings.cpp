@@ -1,27 +1,35 @@
 #include "modulesettings.h"
 
-#include <QLocale>
+#include "numberreader.h"
+
 #include <QVariant>
 
-#include <exception>
 #include <optional>
+#include <utility>
 
 namespace
 {
 
-std::optional<BigFixedPoint> toNumber(const QVariant& stored)
+// Numbers are stored in one form whatever the locale ('-', '.', no grouping), and the group says
+// so. A group without the mark was written in the locale's notation of its day: it is read in the
+// locale's, and rewritten in the plain form before anything new goes in.
+const QString formatKey = QStringLiteral("numberformat");
+const QString plainFormat = QStringLiteral("plain");
+
+bool isPlain(const QSettings& settings)
+{
+    return settings.value(formatKey).toString() == plainFormat;
+}
+
+std::optional<BigFixedPoint> toNumber(const QVariant& stored, const NumericLocale::Symbols& symbols)
 {
     // A hand-written list ("a,b" unquoted in the file) is not a number text.
     if (stored.metaType().id() != QMetaType::QString)
         return std::nullopt;
-    const QString text = stored.toString();
-    if (!BigFixedPoint::isValidText(text))
+    NumberReader::Reading reading = NumberReader::read(stored.toString(), symbols);
+    if (!reading.isNumber())
         return std::nullopt;
-    try {
-        return BigFixedPoint(text);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return std::move(reading.number);
 }
 
 } // namespace
@@ -29,6 +37,7 @@ std::optional<BigFixedPoint> toNumber(const QVariant& stored)
 SettingsReader::SettingsReader(const QString& group)
 {
     settings.beginGroup(group);
+    symbols = isPlain(settings) ? &NumericLocale::Symbols::plain() : &NumericLocale::symbols();
 }
 
 SettingsReader::~SettingsReader()
@@ -40,7 +49,7 @@ BigFixedPoint SettingsReader::number(const QString& key, qint64 defaultValue)
 {
     const QVariant stored = settings.value(key);
     if (stored.isValid()) {
-        if (std::optional<BigFixedPoint> number = toNumber(stored))
+        if (std::optional<BigFixedPoint> number = toNumber(stored, *symbols))
             return *number;
     }
     return BigFixedPoint(defaultValue);
@@ -103,18 +112,9 @@ int SettingsReader::count(const QString& key, int defaultValue, int lowest, int 
 
 qint64 SettingsReader::integer(const QString& key, qint64 defaultValue)
 {
-    const QVariant stored = settings.value(key);
-    if (!stored.isValid())
-        return defaultValue;
-    const QLocale locale = QLocale::system();
-    QString text = stored.toString();
-    text.remove(locale.groupSeparator());
-    // Written by the decimal side of a module, the text carries the locale's sign.
-    if (locale.negativeSign() != QLatin1String("-") && text.startsWith(locale.negativeSign()))
-        text.replace(0, locale.negativeSign().size(), QLatin1String("-"));
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
-    return ok ? value : defaultValue;
+    // Whole-number division writes plain digits, and its decimal side writes the same keys.
+    const std::optional<BigFixedPoint> number = toNumber(settings.value(key), *symbols);
+    return number && number->fitsLongLong() ? number->toLongLong() : defaultValue;
 }
 
 SettingsUpdater::SettingsUpdater(const QString& group) : group(group) {}
@@ -124,7 +124,7 @@ bool SettingsUpdater::number(const QString& key, BigFixedPoint& current, const B
     if (current == value && current.getDecimalPlaces() == value.getDecimalPlaces())
         return false;
     current = value;
-    store(key, current.toString());
+    storeNumber(key, current);
     return true;
 }
 
@@ -157,8 +157,31 @@ bool SettingsUpdater::integer(const QString& key, qint64& current, qint64 value)
 
 void SettingsUpdater::store(const QString& key, const QVariant& value)
 {
-    if (!settings)
+    if (!settings) {
         settings.emplace();
-    settings->setValue(group + QLatin1Char('/') + key, value);
+        settings->beginGroup(group);
+    }
+    settings->setValue(key, value);
     anyChanged = true;
+}
+
+void SettingsUpdater::storeNumber(const QString& key, const BigFixedPoint& value)
+{
+    if (!settings) {
+        settings.emplace();
+        settings->beginGroup(group);
+    }
+    if (!plainMarked && !isPlain(*settings)) {
+        // Written in the locale's notation: every number the group holds goes over to the plain
+        // form, so that none is read in the wrong one once the mark is there.
+        const NumericLocale::Symbols& locale = NumericLocale::symbols();
+        for (const QString& stored : settings->childKeys()) {
+            if (const std::optional<BigFixedPoint> number =
+                    toNumber(settings->value(stored), locale))
+                settings->setValue(stored, number->toPlainString());
+        }
+        settings->setValue(formatKey, plainFormat);
+    }
+    plainMarked = true;
+    store(key, value.toPlainString());
 }

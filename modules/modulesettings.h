@@ -2,6 +2,7 @@
 #define ARITHMO_MODULESETTINGS_H
 
 #include "bigfixedpoint.h"
+#include "numericlocale.h"
 
 #include <QSettings>
 #include <QString>
@@ -20,7 +21,8 @@ public:
     SettingsReader(const SettingsReader&) = delete;
     SettingsReader& operator=(const SettingsReader&) = delete;
 
-    // Numbers are stored as their display text in the system locale.
+    // Numbers are stored plain ('-', '.', no grouping); a group written before that holds them
+    // in the notation of the system locale, and is read so.
     BigFixedPoint number(const QString& key, qint64 defaultValue);
     // Both bounds fall back to their defaults when the stored minimum lies above the maximum.
     void range(const QString& minKey, const QString& maxKey, qint64 defaultMin, qint64 defaultMax,
@@ -28,16 +30,17 @@ public:
     bool flag(const QString& key, bool defaultValue);
     // A stored count outside lowest..highest gives the default too.
     int count(const QString& key, int defaultValue, int lowest = INT_MIN, int highest = INT_MAX);
-    // A signed 64-bit number stored as plain digits; the locale's group separators are ignored.
+    // A signed 64-bit whole number, stored as a number is.
     qint64 integer(const QString& key, qint64 defaultValue);
 
 private:
     QSettings settings;
+    const NumericLocale::Symbols* symbols;
 };
 
 // Adopts settings a module has been given and stores only those that changed, each under
-// "group/key". They reach the file when the updater goes, all together; readers in this process
-// see them at once.
+// "group/key", numbers in the plain form. They reach the file when the updater goes, all together;
+// readers in this process see them at once.
 class SettingsUpdater
 {
 public:
@@ -56,9 +59,11 @@ public:
 
 private:
     void store(const QString& key, const QVariant& value);
+    void storeNumber(const QString& key, const BigFixedPoint& value);
 
     QString group;
     bool anyChanged = false;
+    bool plainMarked = false;
     // Opened at the first change: opening the store costs more than most changes.
     std::optional<QSettings> settings;
 };

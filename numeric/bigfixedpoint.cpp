@@ -1,5 +1,6 @@
 #include "bigfixedpoint.h"
 
+#include "numberreader.h"
 #include "numericlocale.h"
 
 #include <algorithm>
@@ -146,27 +147,6 @@ using LimbBuffer = Buffer<mp_limb_t, 16>;
 constexpr std::size_t limbDigits = 19;
 static_assert(GMP_NUMB_BITS == 64, "digit counts assume 64-bit limbs");
 
-bool startsWithAt(const char16_t* text, qsizetype length, qsizetype at, const QString& symbol)
-{
-    const qsizetype symbolLength = symbol.size();
-    if (symbolLength == 0 || length - at < symbolLength)
-        return false;
-    // Nearly all symbols are one character: settle those without a call.
-    const char16_t* first = reinterpret_cast<const char16_t*>(symbol.constData());
-    if (text[at] != *first)
-        return false;
-    return symbolLength == 1 ||
-           std::memcmp(text + at + 1, first + 1, (symbolLength - 1) * sizeof(char16_t)) == 0;
-}
-
-// Length of the negative sign at `at`: the locale's, or the '-' keyboards type; 0 for none.
-qsizetype signLengthAt(const char16_t* text, qsizetype length, qsizetype at, const QString& sign)
-{
-    if (startsWithAt(text, length, at, sign))
-        return sign.size();
-    return text[at] == u'-' ? 1 : 0;
-}
-
 [[noreturn]] void unreadable()
 {
     throw std::invalid_argument("mpz_set_str");
@@ -232,85 +212,41 @@ BigFixedPoint::BigFixedPoint(mpz_class value, int decimalPlaces)
 
 BigFixedPoint::BigFixedPoint(qint64 integer) : value(static_cast<long>(integer)) {}
 
-// Group separators (the locale's, or what keyboards type for it) are dropped wherever they stand,
-// white space is ignored, and what remains must be an optional leading negative sign and digits
-// with at most one decimal point. The places are the digits after the point. The empty text, and
-// one of separators only, read as 0: an empty settings field is applied as 0. Whether a typed
-// text holds a number at all is isValidText()'s question, which readers of typed text ask first.
 BigFixedPoint::BigFixedPoint(const QString& text)
 {
-    const NumericLocale::Symbols& symbols = NumericLocale::symbols();
-    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype length = text.size();
-
-    // Digit values, most significant first, as mpn_set_str wants them.
-    DigitBuffer digits(static_cast<std::size_t>(length));
-    std::size_t digitCount = 0;
-    qsizetype fractionDigits = 0;
-    bool negative = false;
-    bool pointSeen = false;
-    bool started = false; // a digit or the point was seen: no sign any more
-    bool spaceSeen = false;
-
-    for (qsizetype i = 0; i < length;) {
-        const char16_t c = chars[i];
-        if (c >= u'0' && c <= u'9') {
-            const qsizetype runStart = i;
-            do {
-                digits.data[digitCount++] = static_cast<unsigned char>(chars[i] - u'0');
-                ++i;
-            } while (i < length && static_cast<char16_t>(chars[i] - u'0') <= 9);
-            if (pointSeen)
-                fractionDigits += i - runStart;
-            started = true;
-        } else if (startsWithAt(chars, length, i, symbols.groupSeparator)) {
-            i += symbols.groupSeparator.size();
-        } else if (startsWithAt(chars, length, i, symbols.decimalPoint)) {
-            if (pointSeen)
-                unreadable();
-            pointSeen = true;
-            started = true;
-            i += symbols.decimalPoint.size();
-        } else if (QChar::isSpace(c)) {
-            spaceSeen = true;
-            ++i;
-        } else if (startsWithAt(chars, length, i, symbols.typedGroupSeparator)) {
-            i += symbols.typedGroupSeparator.size();
-        } else if (const qsizetype sign = !started && !negative
-                                              ? signLengthAt(chars, length, i, symbols.negativeSign)
-                                              : 0) {
-            negative = true;
-            i += sign;
-        } else {
-            unreadable();
-        }
-    }
-
-    // Nothing but separators and a point reads as 0; a lone sign or blanks have no digits.
-    if (digitCount == 0 && (negative || spaceSeen))
+    NumberReader::Reading reading = NumberReader::read(text);
+    // An empty settings field is applied as 0.
+    if (!reading.isNumber() && reading.fault != NumberReader::Fault::Empty)
         unreadable();
-    decimalPlaces = static_cast<int>(fractionDigits);
+    *this = std::move(reading.number);
+}
 
+BigFixedPoint BigFixedPoint::fromDigits(const unsigned char* digits, std::size_t count, int places,
+                                        bool negative)
+{
+    BigFixedPoint number;
+    number.decimalPlaces = places;
     // mpn_set_str wants a leading digit that is not zero.
-    const unsigned char* significant = digits.data;
-    while (digitCount > 0 && *significant == 0) {
-        ++significant;
-        --digitCount;
+    while (count > 0 && *digits == 0) {
+        ++digits;
+        --count;
     }
-    if (digitCount < limbDigits) {
+    const mpz_ptr value = number.value.get_mpz_t();
+    if (count < limbDigits) {
         std::uint64_t small = 0;
-        for (std::size_t i = 0; i < digitCount; ++i)
-            small = small * 10 + significant[i];
-        mpz_set_ui(value.get_mpz_t(), small);
+        for (std::size_t i = 0; i < count; ++i)
+            small = small * 10 + digits[i];
+        mpz_set_ui(value, small);
     } else {
         // One limb more than the digits can fill, as mpn_set_str asks.
-        const mp_size_t room = static_cast<mp_size_t>(digitCount / limbDigits + 2);
-        mp_limb_t* limbs = mpz_limbs_write(value.get_mpz_t(), room);
-        const mp_size_t used = mpn_set_str(limbs, significant, digitCount, 10);
-        mpz_limbs_finish(value.get_mpz_t(), used);
+        const mp_size_t room = static_cast<mp_size_t>(count / limbDigits + 2);
+        mp_limb_t* limbs = mpz_limbs_write(value, room);
+        const mp_size_t used = mpn_set_str(limbs, digits, count, 10);
+        mpz_limbs_finish(value, used);
     }
     if (negative)
-        mpz_neg(value.get_mpz_t(), value.get_mpz_t());
+        mpz_neg(value, value);
+    return number;
 }
 
 void BigFixedPoint::setDecimalPlaces(int places)
@@ -328,7 +264,17 @@ void BigFixedPoint::setDecimalPlaces(int places)
 
 QString BigFixedPoint::toString() const
 {
-    const NumericLocale::Symbols& symbols = NumericLocale::symbols();
+    return toString(NumericLocale::symbols());
+}
+
+QString BigFixedPoint::toPlainString() const
+{
+    // No group separator: the grouping below inserts nothing.
+    return toString(NumericLocale::Symbols::plain());
+}
+
+QString BigFixedPoint::toString(const NumericLocale::Symbols& symbols) const
+{
     const mpz_srcptr raw = value.get_mpz_t();
     const bool negative = mpz_sgn(raw) < 0;
 
@@ -553,57 +499,9 @@ BigFixedPoint BigFixedPoint::max(const BigFixedPoint& a, const BigFixedPoint& b)
     return a > b ? a : b;
 }
 
-QString BigFixedPoint::typedGroupSeparator()
-{
-    return NumericLocale::symbols().typedGroupSeparator;
-}
-
 bool BigFixedPoint::isValidText(const QString& text)
 {
-    const NumericLocale::Symbols& symbols = NumericLocale::symbols();
-    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype length = text.size();
-    if (length == 0)
-        return false;
-
-    qsizetype i = 0;
-    bool signSeen = false;
-    while (i < length) {
-        if (QChar::isSpace(chars[i])) {
-            ++i;
-        } else if (const qsizetype sign = signLengthAt(chars, length, i, symbols.negativeSign)) {
-            if (signSeen)
-                return false;
-            signSeen = true;
-            i += sign;
-        } else {
-            break;
-        }
-    }
-    if (i == length)
-        return false;
-
-    bool pointSeen = false;
-    bool digitSeen = false;
-    while (i < length) {
-        const char16_t c = chars[i];
-        if (c >= u'0' && c <= u'9') {
-            digitSeen = true;
-            ++i;
-        } else if (startsWithAt(chars, length, i, symbols.decimalPoint)) {
-            if (pointSeen)
-                return false;
-            pointSeen = true;
-            i += symbols.decimalPoint.size();
-        } else if (startsWithAt(chars, length, i, symbols.groupSeparator)) {
-            i += symbols.groupSeparator.size();
-        } else if (startsWithAt(chars, length, i, symbols.typedGroupSeparator)) {
-            i += symbols.typedGroupSeparator.size();
-        } else {
-            return false;
-        }
-    }
-    return digitSeen;
+    return NumberReader::read(text).isNumber();
 }
 
 void BigFixedPoint::setRoundingMode(RoundingMode mode)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstddef>
+
 #include <gmpxx.h>
 
 // An arbitrary-precision signed decimal with a fixed number of digits after the point:
@@ -11,16 +13,13 @@
 // but print differently, and operations never strip trailing zeros.
 //
 // Text goes in and out in the notation of QLocale::system() (decimal point, group separator,
-// negative sign). Digits are always 0 to 9, also in locales that write others (ar_EG): GMP reads
-// and writes only those, and every printed text must read back. The text constructor drops group
-// separators and ignores white space wherever they stand. Texts read also take what keyboards
-// type where the locale writes a character they lack: an ASCII '-' for the sign (U+2212 in
-// sv_SE), a space for a group separator U+202F (fr_FR) or U+00A0 (sv_SE), an apostrophe for
-// U+2019 (de_CH). Printed texts keep the locale's own characters.
+// negative sign); NumberReader reads it, and says what keyboards may type besides. Printed digits
+// are always 0 to 9, and printed texts keep the locale's own symbols. toPlainString() writes the
+// form settings are stored in: '-', '.' and no grouping.
 //
 // Errors are reported by exceptions only:
-//  - std::invalid_argument("mpz_set_str") from the text constructor for unreadable digits
-//    (isValidText() accepts only texts that convert);
+//  - std::invalid_argument("mpz_set_str") from the text constructor for a text that is no
+//    number (isValidText() accepts only texts that convert);
 //  - std::invalid_argument from setDecimalPlaces() with a negative count, from operator/ when the
 //    divisor has more places than the dividend, from random(max) with a negative max and from
 //    random(min, max) with min above max;
@@ -29,12 +28,18 @@
 //
 // Used on the GUI thread only: the rounding mode and the random state are process-wide and not
 // locked.
+namespace NumericLocale
+{
+struct Symbols;
+}
+
 class BigFixedPoint
 {
 public:
     enum RoundingMode { Truncate = 0, Round = 1 };
 
     BigFixedPoint() = default;
+    // Reads the text as NumberReader does; the empty text is 0.
     explicit BigFixedPoint(const QString& text);
     explicit BigFixedPoint(qint64 integer);
 
@@ -43,6 +48,7 @@ public:
     void setDecimalPlaces(int places);
 
     QString toString() const;
+    QString toPlainString() const;
 
     BigFixedPoint& operator+=(const BigFixedPoint& rhs);
     BigFixedPoint& operator-=(const BigFixedPoint& rhs);
@@ -60,12 +66,8 @@ public:
 
     // Returns a copy of a if a > b, otherwise a copy of b (so b on a tie).
     static BigFixedPoint max(const BigFixedPoint& a, const BigFixedPoint& b);
-    // Whether the text is a number: an optional sign, digits 0 to 9 (at least one), at most one
-    // decimal point, and group separators anywhere. The constructor reads every such text.
+    // Whether NumberReader reads the text as a number; the empty text is none.
     static bool isValidText(const QString& text);
-    // What keyboards type for the locale's group separator where they lack it (see above); empty
-    // where the locale's own is typed.
-    static QString typedGroupSeparator();
     static void setRoundingMode(RoundingMode mode);
     // Seeds the random state now, in place of the clock at the first draw; for runs that must
     // repeat themselves (fuzzers replaying an input). From then on the numbers come from a
@@ -116,7 +118,13 @@ public:
     friend bool operator>=(const BigFixedPoint& lhs, qint64 rhs);
 
 private:
+    friend class NumberReader;
+
     BigFixedPoint(mpz_class value, int decimalPlaces);
+    // Digit values 0 to 9, most significant first.
+    static BigFixedPoint fromDigits(const unsigned char* digits, std::size_t count, int places,
+                                    bool negative);
+    QString toString(const NumericLocale::Symbols& symbols) const;
 
     // Sign of lhs - rhs, exact.
     static int compare(const BigFixedPoint& lhs, const BigFixedPoint& rhs)

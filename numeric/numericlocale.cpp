@@ -7,20 +7,42 @@ namespace
 {
 const Symbols* overridden = nullptr;
 
-QString typedFor(const QString& groupSeparator)
+QString typedForGroups(const QString& groupSeparator)
 {
-    if (groupSeparator == QStringLiteral("\u202f") || groupSeparator == QStringLiteral("\u00a0"))
-        return QStringLiteral(" ");
+    // French and Nordic keyboards type either no-break space (AltGr+Space and the like), and
+    // the plain one is at hand everywhere.
+    static const QString blanks = QStringLiteral(" \u00a0\u202f");
+    if (groupSeparator.size() == 1 && blanks.contains(groupSeparator))
+        return QString(blanks).remove(groupSeparator);
     if (groupSeparator == QStringLiteral("\u2019"))
         return QStringLiteral("'");
+    if (groupSeparator == QStringLiteral("\u066c"))
+        return QStringLiteral(",");
     return QString();
 }
 } // namespace
 
 Symbols::Symbols(const QLocale& locale)
     : decimalPoint(locale.decimalPoint()), groupSeparator(locale.groupSeparator()),
-      negativeSign(locale.negativeSign()), typedGroupSeparator(typedFor(groupSeparator))
+      negativeSign(locale.negativeSign()),
+      typedDecimalPoints(decimalPoint == QStringLiteral("\u066b") ? QStringLiteral(".")
+                                                                  : QString()),
+      typedGroupSeparators(typedForGroups(groupSeparator))
 {
+    const QString zero = locale.zeroDigit();
+    if (zero.size() == 1)
+        zeroDigit = zero.front().unicode();
+}
+
+const Symbols& Symbols::plain()
+{
+    static const Symbols plain = [] {
+        Symbols symbols;
+        symbols.decimalPoint = QStringLiteral(".");
+        symbols.negativeSign = QStringLiteral("-");
+        return symbols;
+    }();
+    return plain;
 }
 
 const Symbols& symbols()

@@ -13,12 +13,23 @@ namespace NumericLocale
 struct Symbols {
     explicit Symbols(const QLocale& locale);
 
+    // Written, and read.
     QString decimalPoint;
     QString groupSeparator;
     QString negativeSign;
-    // What keyboards type for a group separator they lack (U+202F, U+00A0, U+2019): read as the
-    // locale's own wherever a number is read. Empty where the locale's own is typed.
-    QString typedGroupSeparator;
+    // Read besides the written ones, because keyboards type them: the locale's own digits where
+    // they are not 0 to 9 (from zeroDigit on; u'0' elsewhere), '.' for U+066B, and for a group
+    // separator the blanks that stand for one another, the apostrophe for U+2019 and ',' for
+    // U+066C. '-' and U+2212 are read as the sign everywhere.
+    char16_t zeroDigit = u'0';
+    QString typedDecimalPoints;
+    QString typedGroupSeparators;
+
+    // '-', '.' and no grouping, whatever the locale: the form numbers are stored in.
+    static const Symbols& plain();
+
+private:
+    Symbols() = default;
 };
 
 // The symbols of QLocale::system(), looked up on first use only: conversions are frequent and the

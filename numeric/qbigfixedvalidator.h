@@ -5,10 +5,10 @@
 
 #include <QValidator>
 
-// What QIntValidator is for int: admits only texts that BigFixedPoint converts, in the notation
-// of QLocale::system(), and, while the range is enabled, only values from bottom to top
-// inclusive. Out-of-range texts are Invalid rather than Intermediate, so the line edit refuses the
-// keystroke.
+// What QIntValidator is for int: admits only texts that NumberReader reads as a number, and
+// the empty text and a lone sign on the way to one; and, while the range is enabled, only values
+// from bottom to top inclusive. Out-of-range texts are Invalid rather than Intermediate, so the
+// line edit refuses the keystroke.
 class QBigFixedValidator : public QValidator
 {
     Q_OBJECT

@@ -2,8 +2,8 @@
 // question, and then has its remaining bytes typed into the main window's answer field, read once
 // as UTF-8 and once as UTF-16, and confirmed: the window trims the text, runs its character
 // pre-check and, when that passes, asks the module. Nothing may crash, hang or throw; the
-// feedback must follow the module's verdict; and the result of the solution, typed back as a user
-// types it, must be judged right.
+// feedback must follow the module's verdict; the result of the solution, typed back in every
+// form a user may type it, must be judged right, and wrong with one digit changed.
 //
 // An input:
 //   byte 0      module, value % 6: addition, subtraction, multiplication, division, powers, roots
@@ -23,6 +23,7 @@
 #include "fuzzsupport.h"
 #include "mainwindow.h"
 #include "multiplicationmodule.h"
+#include "numbertext.h"
 #include "powersmodule.h"
 #include "processrandom.h"
 #include "questiondisplayform.h"
@@ -265,20 +266,68 @@ void reseed(PracticeModule* module, Kind kind)
     }
 }
 
-// A result as a user types it back: '-' for the locale's negative sign, which keyboards may not
-// have; for whole-number division also plain digits without grouping, the only form it reads.
-QString asTyped(QString text, bool plainDigits)
+// The result as users type it back: with each negative sign the reader takes, without group
+// separators and with each character keyboards type for the locale's, in the locale's own digits
+// where it has others, and with the '.' typed for U+066B. One change from the result as shown at
+// a time.
+QStringList typedForms(const QString& result)
 {
     const QLocale locale = QLocale::system();
-    if (text.startsWith(locale.negativeSign()))
-        text.replace(0, locale.negativeSign().size(), QStringLiteral("-"));
-    if (plainDigits) {
-        text.remove(locale.groupSeparator());
-        for (QChar& c : text) {
-            if (c.isDigit())
-                c = QChar(u'0' + c.digitValue());
-        }
+    const QString sign = locale.negativeSign();
+    const QString group = locale.groupSeparator();
+    const QString point = locale.decimalPoint();
+    const bool negative = result.startsWith(sign);
+    const QString body = negative ? result.mid(sign.size()) : result;
+    const QString shownSign = negative ? sign : QString();
+
+    QStringList forms{result};
+    if (negative)
+        forms << QLatin1Char('-') + body << QChar(u'\u2212') + body;
+    QStringList groups{QString()};
+    static const QString blanks = QStringLiteral(" \u00a0\u202f");
+    if (group.size() == 1 && blanks.contains(group)) {
+        for (QChar blank : blanks)
+            groups << QString(blank);
     }
+    if (group == QStringLiteral("\u2019"))
+        groups << QStringLiteral("'");
+    if (group == QStringLiteral("\u066c"))
+        groups << QStringLiteral(",");
+    for (const QString& typed : groups) {
+        if (typed != group && body.contains(group))
+            forms << shownSign + QString(body).replace(group, typed);
+    }
+    const QChar zero = locale.zeroDigit().front();
+    if (zero != QLatin1Char('0')) {
+        QString own = body;
+        for (QChar& c : own) {
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                c = QChar(zero.unicode() + (c.unicode() - u'0'));
+        }
+        forms << shownSign + own;
+    }
+    if (point == QStringLiteral("\u066b") && body.contains(point))
+        forms << shownSign + QString(body).replace(point, QStringLiteral("."));
+    return forms;
+}
+
+// `text` with the digit at the `pick`-th digit position (modulo their count) changed, in the
+// same script; the text itself when it has no digit.
+QString withOtherDigit(QString text, quint32 pick)
+{
+    const char16_t zero = QLocale::system().zeroDigit().front().unicode();
+    QList<qsizetype> positions;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if ((c >= u'0' && c <= u'9') || (c >= zero && c <= zero + 9))
+            positions << i;
+    }
+    if (positions.isEmpty())
+        return text;
+    const qsizetype at = positions[qsizetype(pick % quint32(positions.size()))];
+    const char16_t c = text[at].unicode();
+    const char16_t base = c >= u'0' && c <= u'9' ? u'0' : zero;
+    text[at] = QChar(char16_t(base + (c - base + 1 + pick / 7 % 9) % 10));
     return text;
 }
 
@@ -293,7 +342,11 @@ bool answer(const QString& text, const QString& solution)
     const bool asked = h.relay->checks != checksBefore;
     const QString shown = h.feedback->document()->toRawText();
     const bool right = asked && h.relay->lastVerdict;
-    if (shown != (right ? QStringLiteral("Correct!") : QStringLiteral("Wrong! ") + solution))
+    // Under a right-to-left locale the window keeps each number of the solution whole.
+    const QString wrong =
+        QStringLiteral("Wrong! ") +
+        NumberText::forDisplay(solution, QLocale::system(), NumberText::Kind::Expression);
+    if (shown != (right ? QStringLiteral("Correct!") : wrong))
         fail("the feedback does not follow the verdict", text + QStringLiteral(" -> ") + shown);
     return right;
 }
@@ -381,12 +434,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qsizetype equals = solution.lastIndexOf(QStringLiteral(" = "));
     if (equals < 0)
         fail("a solution without a result", solution);
-    const QString result =
-        asTyped(solution.mid(equals + 3), settings.kind == Division && settings.integersOnly);
-    // Results longer than the field takes cannot be typed at all.
-    if (result.size() <= h.answerField->maxLength() && !answer(result, solution))
-        fail("the solution's own result was judged wrong",
-             solution + QStringLiteral(" / ") + result);
+    const QString result = solution.mid(equals + 3);
+    const QStringList forms = typedForms(result);
+    // Typing into the window costs a question on screen each time: it judges one form, picked by
+    // the input, as the user sees it; the others go the window's way without it, through the
+    // same pre-check to the module.
+    const qsizetype typedForm = qsizetype(seed % quint32(forms.size()));
+    auto judged = [&](const QString& text, bool typed) {
+        return typed ? answer(text, solution)
+                     : BigFixedPoint::isValidText(text) && module->checkAnswer(text);
+    };
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        // Results longer than the field takes cannot be typed at all.
+        if (forms[i].size() <= h.answerField->maxLength() && !judged(forms[i], i == typedForm))
+            fail("the solution's own result was judged wrong",
+                 solution + QStringLiteral(" / ") + forms[i]);
+    }
+    const QString changed = withOtherDigit(forms[typedForm], seed);
+    if (changed.size() <= h.answerField->maxLength() && judged(changed, false))
+        fail("a result with one digit changed was judged right",
+             solution + QStringLiteral(" / ") + changed);
 
     answer(FuzzSupport::fromUtf8(typed), solution);
     answer(FuzzSupport::fromUtf16(typed), solution);

@@ -48,7 +48,7 @@ QString loc(const QString& c, bool keyboardMinus = false)
     return out;
 }
 
-// The same number in Arabic-Indic digits: another script than the program writes.
+// The same number in Arabic-Indic digits, which the program reads where the locale writes them.
 QString arabicIndic(const QString& text)
 {
     QString out = text;
@@ -57,6 +57,17 @@ QString arabicIndic(const QString& text)
             ch = QChar(0x0660 + (ch.unicode() - u'0'));
     }
     return out;
+}
+
+bool writesArabicIndic()
+{
+    return QLocale::system().zeroDigit() == QStringLiteral("\u0660");
+}
+
+// A number as the settings store holds it: C notation without grouping.
+QString plain(const QString& c)
+{
+    return QString(c).remove(QLatin1Char(','));
 }
 
 using ArithmoTest::typeInto;
@@ -84,8 +95,8 @@ QString actionOf(const QString& group)
 }
 
 // Stores settings given as "key=value" in C notation: numbers in the locale's notation, as the
-// program writes them, "true"/"false" and counts as such, and a value marked "#" verbatim (the
-// integers-only bounds are plain digits).
+// program wrote them before it stored them plain, "true"/"false" and counts as such, and a value
+// marked "#" verbatim (the integers-only bounds are plain digits).
 void store(const QString& group, const QStringList& settings)
 {
     QSettings stored;
@@ -183,8 +194,9 @@ void TestLocales::localeTookEffect()
         {"es_ES", {",", ".", "-", "0"}},
         {"sv_SE", {",", "\u00a0", "\u2212", "0"}},
         {"de_CH", {".", "\u2019", "-", "0"}},
-        // Arabic-Indic digits in QLocale; the program still writes and reads 0 to 9.
+        // Arabic-Indic digits in QLocale; the program writes 0 to 9 and reads both.
         {"ar_EG", {"\u066b", "\u066c", "\u061c-", "\u0660"}},
+        {"fa_IR", {"\u066b", "\u066c", "\u200e\u2212", "\u06f0"}},
     };
     QVERIFY(symbols.contains(wanted));
     QCOMPARE((QStringList{locale.decimalPoint(), locale.groupSeparator(), locale.negativeSign(),
@@ -298,17 +310,23 @@ void TestLocales::answersAreJudged()
         QVERIFY2(w.feedback->toPlainText() == QLatin1String("Correct!"),
                  qPrintable(typed + QStringLiteral(" -> ") + w.feedback->toPlainText()));
     }
-    // Digits of another script are no number of this program: a wrong answer, nothing worse.
+    // Arabic-Indic digits are read where the locale writes them; elsewhere they make a wrong
+    // answer, nothing worse.
     w.answer(arabicIndic(loc(plain)));
-    QVERIFY(w.feedback->toPlainText().startsWith(QLatin1String("Wrong! ")));
+    if (writesArabicIndic())
+        QCOMPARE(w.feedback->toPlainText(), QStringLiteral("Correct!"));
+    else
+        QVERIFY(w.feedback->toPlainText().startsWith(QLatin1String("Wrong! ")));
 }
 
 void TestLocales::answersAreNumbers_data()
 {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QStringList>("settings"); // C notation
-    QTest::addColumn<QString>("answer");       // C notation with the keyboard's '-'
-    QTest::addColumn<QStringList>("rightIn");  // the locales where it is right; "*" for all
+    // C notation with the keyboard's '-' and other characters as they are; after a '=', typed
+    // exactly as it stands.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("rightIn"); // the locales where it is right; "*" for all
 
     const QStringList all{"*"};
     const QStringList none;
@@ -322,7 +340,7 @@ void TestLocales::answersAreNumbers_data()
                                "firstmax=#1000006000009", "lastmin=#1000003", "lastmax=#1000003"};
     auto whole = [&](const char* name, const char* answer, const QStringList& rightIn) {
         QTest::addRow("integers only: %s", name)
-            << "divisionmodule" << quotient << QString::fromLatin1(answer) << rightIn;
+            << "divisionmodule" << quotient << QString::fromUtf8(answer) << rightIn;
     };
     whole("grouped quotient", "1,000,003", all);
     whole("plain quotient", "1000003", all);
@@ -331,13 +349,23 @@ void TestLocales::answersAreNumbers_data()
     whole("next number", "1,000,004", none);
     whole("spaces between groups", "1 000 003", spaceGroups);
     whole("apostrophes between groups", "1'000'003", apostropheGroups);
+    whole("no-break spaces between groups", "1\u00a0000\u00a0003", spaceGroups);
+    whole("narrow no-break spaces between groups", "1\u202f000\u202f003", spaceGroups);
+    whole("Arabic-Indic digits", "\u0661\u0660\u0660\u0660\u0660\u0660\u0663", {"ar_EG"});
+    whole("extended Arabic-Indic digits", "\u06f1\u06f0\u06f0\u06f0\u06f0\u06f0\u06f3", {"fa_IR"});
+    whole("Arabic-Indic digits and commas", "=\u0661,\u0660\u0660\u0660,\u0660\u0660\u0663",
+          {"ar_EG"});
+    // A ',' stands for U+066C, and is the group separator of en_US; elsewhere it is junk, or a
+    // second decimal point.
+    whole("commas between groups", "=1,000,003", {"en_US", "ar_EG", "fa_IR"});
+    whole("letter O for a zero", "1,OOO,003", none);
 
     // 0 / -1: text without a number is no 0.
     const QStringList zero{"integersonly=true", "firstmin=#0", "firstmax=#0", "lastmin=#-1",
                            "lastmax=#-1"};
     auto zeroQuotient = [&](const char* name, const char* answer, const QStringList& rightIn) {
         QTest::addRow("integers only, quotient 0: %s", name)
-            << "divisionmodule" << zero << QString::fromLatin1(answer) << rightIn;
+            << "divisionmodule" << zero << QString::fromUtf8(answer) << rightIn;
     };
     zeroQuotient("0", "0", all);
     zeroQuotient("empty", "", all);
@@ -378,12 +406,26 @@ void TestLocales::answersAreNumbers_data()
         << "additionmodule" << sum << "-235'567.5" << apostropheGroups;
     QTest::newRow("addition: a space at the decimal point")
         << "additionmodule" << sum << "-235,567 5" << none;
+    QTest::newRow("addition: U+2212") << "additionmodule" << sum << "\u2212235,567.5" << all;
+    QTest::newRow("addition: U+2212 and a no-break space")
+        << "additionmodule" << sum << "\u2212235\u00a0567.5" << spaceGroups;
+    // A '.' stands for U+066B, and is the decimal point of en_US and de_CH.
+    QTest::newRow("addition: a point typed") << "additionmodule" << sum << "=-235567.5"
+                                             << QStringList{"en_US", "de_CH", "ar_EG", "fa_IR"};
+    QTest::newRow("addition: U+2212 and '-'")
+        << "additionmodule" << sum << "\u2212-235,567.5" << none;
+    QTest::newRow("addition: sign after the digits")
+        << "additionmodule" << sum << "235,567.5-" << none;
+    QTest::newRow("addition: two decimal points")
+        << "additionmodule" << sum << "-235,567.5.0" << none;
     const QStringList quotientOfDecimals{"firstmin=2,000,000", "firstmax=2,000,000", "lastmin=2",
                                          "lastmax=2", "decimalplaces=1"};
     QTest::newRow("division: spaces between groups")
         << "divisionmodule" << quotientOfDecimals << "1 000 000" << spaceGroups;
     QTest::newRow("division: apostrophes between groups")
         << "divisionmodule" << quotientOfDecimals << "1'000'000.0" << apostropheGroups;
+    QTest::newRow("division: narrow no-break spaces between groups")
+        << "divisionmodule" << quotientOfDecimals << "1\u202f000\u202f000" << spaceGroups;
 }
 
 void TestLocales::answersAreNumbers()
@@ -396,7 +438,7 @@ void TestLocales::answersAreNumbers()
 
     Window w;
     w.choose(group);
-    const QString typed = loc(answer, true);
+    const QString typed = answer.startsWith(QLatin1Char('=')) ? answer.mid(1) : loc(answer, true);
     w.answer(typed);
     const bool right =
         rightIn.contains(QStringLiteral("*")) || rightIn.contains(QLocale::system().name());
@@ -437,7 +479,7 @@ void TestLocales::typedSeparatorsInForms()
         QCOMPARE(w.tabs->currentIndex(), 0);
     }
     QCOMPARE(QSettings().value(QStringLiteral("additionmodule/firstmin")).toString(),
-             loc("-12,345.5"));
+             QStringLiteral("-12345.5"));
 }
 
 void TestLocales::formsKeepLocaleNumbers_data()
@@ -445,13 +487,12 @@ void TestLocales::formsKeepLocaleNumbers_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("checkBox");   // ticked or cleared first, if named
     QTest::addColumn<QStringList>("fields"); // object name=typed text, C notation
-    QTest::addColumn<QStringList>("stored"); // key=stored text, C notation or "#" verbatim
+    QTest::addColumn<QStringList>("stored"); // key=stored text, C notation
 
-    // The minimum is typed with the locale's sign, the maximum with the keyboard's '-'. Stored
-    // numbers are written as the program writes them: 1234.25 has too few digits for a group.
+    // The minimum is typed with the locale's sign, the maximum with the keyboard's '-'.
     const QStringList ranges{"minNumberLineEdit=-12,345.5", "maxNumberLineEdit=~-1,234.25",
                              "secondMinLineEdit=0.5", "secondMaxLineEdit=12,345"};
-    const QStringList rangesStored{"firstmin=-12,345.5", "firstmax=-1234.25", "lastmin=0.5",
+    const QStringList rangesStored{"firstmin=-12,345.5", "firstmax=-1,234.25", "lastmin=0.5",
                                    "lastmax=12,345"};
 
     QTest::newRow("addition") << "additionmodule" << QString() << ranges << rangesStored;
@@ -462,19 +503,19 @@ void TestLocales::formsKeepLocaleNumbers_data()
     QTest::newRow("division") << "divisionmodule" << QString()
                               << ranges + QStringList{"decimalPlacesLineEdit=3"}
                               << rangesStored + QStringList{"decimalplaces=3"};
-    // Whole numbers, stored as plain digits with an ASCII '-'.
+    // Whole numbers.
     QTest::newRow("division, integers only")
         << "divisionmodule"
         << "integerResultCheckBox"
         << QStringList{"minNumberLineEdit=100", "maxNumberLineEdit=1,000", "secondMinLineEdit=-10",
                        "secondMaxLineEdit=~-2"}
-        << QStringList{"firstmin=#100", "firstmax=#1000", "lastmin=#-10", "lastmax=#-2",
+        << QStringList{"firstmin=100", "firstmax=1000", "lastmin=-10", "lastmax=-2",
                        "integersonly=true"};
     QTest::newRow("powers") << "powersmodule" << QString()
                             << QStringList{"minNumberLineEdit=-12,345.5",
                                            "maxNumberLineEdit=~-1,234.25", "minPowerLineEdit=1",
                                            "maxPowerLineEdit=3", "decimalPlacesLineEdit=2"}
-                            << QStringList{"min=-12,345.5", "max=-1234.25", "powermin=1",
+                            << QStringList{"min=-12,345.5", "max=-1,234.25", "powermin=1",
                                            "powermax=3", "decimalplaces=2"};
     // No sign can be typed here.
     QTest::newRow("roots") << "rootsmodule"
@@ -482,7 +523,7 @@ void TestLocales::formsKeepLocaleNumbers_data()
                            << QStringList{"minNumberLineEdit=1,234.5",
                                           "maxNumberLineEdit=12,345.25", "minRootLineEdit=2",
                                           "maxRootLineEdit=3", "decimalPlacesLineEdit=2"}
-                           << QStringList{"min=1234.5", "max=12,345.25", "rootmax=3",
+                           << QStringList{"min=1,234.5", "max=12,345.25", "rootmax=3",
                                           "decimalplaces=2", "integersonly=false"};
 }
 
@@ -520,8 +561,7 @@ void TestLocales::formsKeepLocaleNumbers()
     for (const QString& entry : stored) {
         const QString key = entry.section(QLatin1Char('='), 0, 0);
         const QString value = entry.section(QLatin1Char('='), 1);
-        QCOMPARE(settings.value(key).toString(),
-                 value.startsWith(QLatin1Char('#')) ? value.mid(1) : loc(value));
+        QCOMPARE(settings.value(key).toString(), plain(value));
     }
     settings.endGroup();
 
@@ -561,11 +601,11 @@ void TestLocales::foreignDigitsInCounts()
     w.tabs->setCurrentIndex(1);
     if (!checkBox.isEmpty())
         w.field<QCheckBox>(checkBox)->toggle();
-    // A range field takes no other digits than 0 to 9.
+    // A range field takes Arabic-Indic digits only where the locale writes them.
     QLineEdit* range = w.field(QStringLiteral("maxNumberLineEdit"));
     const QString before = range->text();
     typeInto(range, arabicIndic(QStringLiteral("7")));
-    QCOMPARE(range->text(), before);
+    QCOMPARE(range->text(), writesArabicIndic() ? before + QChar(0x0667) : before);
 
     // The count fields follow QIntValidator, which takes the locale's own digits where it
     // has others (ar_EG): whatever a field shows is the count it gets.

@@ -3,6 +3,7 @@
 #include "bigfixedpoint.h"
 #include "helpdialog.h"
 #include "mainwindow.h"
+#include "numericlocale.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
 #include "questiondisplay.h"
@@ -248,6 +249,7 @@ private slots:
     void startsOnTheMainTab();
     void answersAreJudged_data();
     void answersAreJudged();
+    void answersFollowTheNumberLocale();
     void scoreLine_data();
     void scoreLine();
     void invalidSettingsKeepTheSettingsTab_data();
@@ -382,7 +384,7 @@ void TestMainWindow::answersAreJudged_data()
                                 << "0"
                                 << "-" << false;
     QTest::newRow("digit of another script") << "1"
-                                             << "2" << QString(QChar(0x0663)) << false;
+                                             << "2" << QString(QChar(0x0969)) << false;
 }
 
 void TestMainWindow::answersAreJudged()
@@ -400,6 +402,21 @@ void TestMainWindow::answersAreJudged()
     QCOMPARE(w.score(),
              correct ? expectedScore(1, 1, 0, "100.00") : expectedScore(1, 0, 1, "0.00"));
     QVERIFY(w.answerField->text().isEmpty());
+}
+
+void TestMainWindow::answersFollowTheNumberLocale()
+{
+    // The notation a test sets for numbers reaches the answer field as it reaches the module:
+    // a French grouping is read wherever the suite runs.
+    const NumericLocale::ScopedOverride french{QLocale(QStringLiteral("fr_FR"))};
+    QSettings settings;
+    for (const char* key : {"additionmodule/firstmin", "additionmodule/firstmax"})
+        settings.setValue(key, QStringLiteral("1\u202f234"));
+    for (const char* key : {"additionmodule/lastmin", "additionmodule/lastmax"})
+        settings.setValue(key, QStringLiteral("0,5"));
+    Window w;
+    w.answer(QStringLiteral("1\u202f234,5"));
+    QCOMPARE(w.feedbackWords(), QStringLiteral("Correct!"));
 }
 
 void TestMainWindow::scoreLine_data()
@@ -621,10 +638,11 @@ void TestMainWindow::changedSettingsAreStoredAndAsked()
 
     QStringList keys = moduleKeys();
     keys.sort();
-    QCOMPARE(keys, (QStringList{"firstmax", "lastmax"}));
+    // Besides the changed settings, the mark that numbers are stored plain.
+    QCOMPARE(keys, (QStringList{"firstmax", "lastmax", "numberformat"}));
     QSettings store(ArithmoTest::settingsFilePath(), QSettings::IniFormat);
-    QCOMPARE(store.value("additionmodule/firstmax").toString(), number("100.0").toString());
-    QCOMPARE(store.value("additionmodule/lastmax").toString(), number("12,345.5").toString());
+    QCOMPARE(store.value("additionmodule/firstmax").toString(), QStringLiteral("100.0"));
+    QCOMPARE(store.value("additionmodule/lastmax").toString(), QStringLiteral("12345.5"));
 
     // The new question already follows: both operands carry one decimal place.
     w.answer("x");

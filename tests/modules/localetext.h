@@ -8,7 +8,9 @@
 #include "bigfixedpoint.h"
 
 #include <QLocale>
+#include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -56,6 +58,23 @@ inline BigFixedPoint number(const QString& c)
 inline QString shown(const QString& c)
 {
     return number(c).toString();
+}
+
+// A number as the settings store holds it, whatever the locale: '-', '.' and no grouping.
+inline QString asStored(const QString& c)
+{
+    return QString(c).remove(QLatin1Char(','));
+}
+
+// The keys of the settings a module stored in its group; the mark of the form its numbers are
+// stored in is none.
+inline QStringList settingKeys(const QString& group)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    QStringList keys = settings.allKeys();
+    keys.removeAll(QStringLiteral("numberformat"));
+    return keys;
 }
 
 using ArithmoTest::typeInto;

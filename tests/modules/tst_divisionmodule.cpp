@@ -49,9 +49,7 @@ QStringList fieldTexts(DivisionModule& module)
 
 QStringList moduleKeys()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("divisionmodule"));
-    return settings.allKeys();
+    return LocaleText::settingKeys(QStringLiteral("divisionmodule"));
 }
 
 QString stored(const QString& key)

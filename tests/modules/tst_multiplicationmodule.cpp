@@ -41,9 +41,7 @@ void setFactors(MultiplicationModule& module, const QString& first, const QStrin
 
 QStringList moduleKeys()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("multiplicationmodule"));
-    return settings.allKeys();
+    return LocaleText::settingKeys(QStringLiteral("multiplicationmodule"));
 }
 
 } // namespace
@@ -263,7 +261,7 @@ void TestMultiplicationModule::onlyChangedSettingsAreStored()
 
     module.setConfig(number("2"), number("10.0"), number("2"), number("10"), true, 5, true);
     QSettings settings;
-    QCOMPARE(settings.value("multiplicationmodule/firstmax").toString(), shown("10.0"));
+    QCOMPARE(settings.value("multiplicationmodule/firstmax").toString(), asStored("10.0"));
     QCOMPARE(settings.value("multiplicationmodule/largestNumberFirst").toBool(), true);
     QCOMPARE(settings.value("multiplicationmodule/decimalplaces").toInt(), 5);
     QCOMPARE(settings.value("multiplicationmodule/roundingmode").toBool(), true);
@@ -404,8 +402,8 @@ void TestMultiplicationModule::formHandsItsValuesOver()
     QVERIFY(module.applyConfig());
 
     QSettings settings;
-    QCOMPARE(settings.value("multiplicationmodule/firstmin").toString(), shown("2.5"));
-    QCOMPARE(settings.value("multiplicationmodule/lastmax").toString(), shown("3.5"));
+    QCOMPARE(settings.value("multiplicationmodule/firstmin").toString(), asStored("2.5"));
+    QCOMPARE(settings.value("multiplicationmodule/lastmax").toString(), asStored("3.5"));
     QCOMPARE(settings.value("multiplicationmodule/decimalplaces").toInt(), 1);
     QCOMPARE(settings.value("multiplicationmodule/roundingmode").toBool(), true);
     QCOMPARE(settings.value("multiplicationmodule/largestNumberFirst").toBool(), true);

@@ -46,9 +46,7 @@ template <class Widget = QLineEdit> Widget* widget(PowersModule& module, const c
 
 QStringList moduleKeys()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("powersmodule"));
-    return settings.allKeys();
+    return LocaleText::settingKeys(QStringLiteral("powersmodule"));
 }
 
 } // namespace
@@ -330,8 +328,8 @@ void TestPowersModule::formHandsItsValuesOver()
     QVERIFY(module.applyConfig());
 
     QSettings settings;
-    QCOMPARE(settings.value("powersmodule/min").toString(), shown("-1.5"));
-    QCOMPARE(settings.value("powersmodule/max").toString(), shown("-1.5"));
+    QCOMPARE(settings.value("powersmodule/min").toString(), asStored("-1.5"));
+    QCOMPARE(settings.value("powersmodule/max").toString(), asStored("-1.5"));
     QCOMPARE(settings.value("powersmodule/powermin").toInt(), 0);
     QCOMPARE(settings.value("powersmodule/powermax").toInt(), 1000);
     QCOMPARE(settings.value("powersmodule/decimalplaces").toInt(), 2);

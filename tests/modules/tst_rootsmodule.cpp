@@ -33,9 +33,7 @@ QStringList fieldTexts(RootsModule& module)
 
 QStringList moduleKeys()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("rootsmodule"));
-    return settings.allKeys();
+    return LocaleText::settingKeys(QStringLiteral("rootsmodule"));
 }
 
 struct Root {

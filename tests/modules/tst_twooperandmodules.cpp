@@ -77,9 +77,7 @@ void setRanges(TwoOperandModule& module, const QString& firstMin, const QString&
 
 QStringList moduleKeys(const QString& group)
 {
-    QSettings settings;
-    settings.beginGroup(group);
-    return settings.allKeys();
+    return LocaleText::settingKeys(group);
 }
 
 } // namespace
@@ -315,7 +313,7 @@ void TestTwoOperandModules::answerIsBroughtToTheResultsPlaces_data()
                                           << "-" << false;
     QTest::newRow("addition: other script digits") << "addition"
                                                    << "1"
-                                                   << "2" << QString::fromUtf8("\u0663") << false;
+                                                   << "2" << QString::fromUtf8("\u0969") << false;
     QTest::newRow("subtraction: exact") << "subtraction"
                                         << "7.2"
                                         << "5.1"
@@ -365,12 +363,12 @@ void TestTwoOperandModules::onlyChangedSettingsAreStored()
     setRanges(*module, "2", "100.0", "2", "100", k.largestNumberFirst);
     QCOMPARE(moduleKeys(k.group), QStringList{"firstmax"});
     QSettings settings;
-    QCOMPARE(settings.value(k.group + "/firstmax").toString(), shown("100.0"));
+    QCOMPARE(settings.value(k.group + "/firstmax").toString(), asStored("100.0"));
     module->newQuestion();
     QCOMPARE(parseSolution(module->getSolution(), k.sign).first.getDecimalPlaces(), 1);
 
     setRanges(*module, "2", "100.0", "-1,000", "100", !k.largestNumberFirst);
-    QCOMPARE(settings.value(k.group + "/lastmin").toString(), shown("-1,000"));
+    QCOMPARE(settings.value(k.group + "/lastmin").toString(), asStored("-1,000"));
     QCOMPARE(settings.value(k.group + "/largestNumberFirst").toBool(), !k.largestNumberFirst);
     QCOMPARE(moduleKeys(k.group).size(), 3);
 }
@@ -484,9 +482,9 @@ void TestTwoOperandModules::formHandsItsValuesOver()
     QVERIFY(module->applyConfig());
 
     QSettings settings;
-    QCOMPARE(settings.value(k.group + "/firstmin").toString(), shown("1,000"));
+    QCOMPARE(settings.value(k.group + "/firstmin").toString(), asStored("1,000"));
     QCOMPARE(settings.value(k.group + "/lastmin").toString(), QStringLiteral("0"));
-    QCOMPARE(settings.value(k.group + "/lastmax").toString(), shown("0.0"));
+    QCOMPARE(settings.value(k.group + "/lastmax").toString(), asStored("0.0"));
     QCOMPARE(settings.value(k.group + "/largestNumberFirst").toBool(), !k.largestNumberFirst);
     module->newQuestion();
     QCOMPARE(module->getSolution(),

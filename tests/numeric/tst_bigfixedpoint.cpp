@@ -124,9 +124,9 @@ void TestBigFixedPoint::fromText_data()
     row("zeros keep places", "0.000", true, true, 0, 3);
     row("zero", "0", true, true, 0, 0);
     row("grouped fraction", "0.123,45", true, true, 12345, 5);
-    row("blanks and sign before digits", " - 5", true, true, -5, 0);
+    row("blanks and sign before digits", " - 5", false, false, 0, 0);
     row("empty", "", false, true, 0, 0);
-    row("point alone", ".", false, true, 0, 0);
+    row("point alone", ".", false, false, 0, 0);
     row("sign alone", "-", false, false, 0, 0);
     row("blanks alone", "  ", false, false, 0, 0);
     row("double sign", "--5", false, false, 0, 0);
@@ -135,7 +135,6 @@ void TestBigFixedPoint::fromText_data()
     row("two points", "1.2.3", false, false, 0, 0);
     row("letter", "12a", false, false, 0, 0);
     row("plus sign", "+5", false, false, 0, 0);
-    row("Arabic-Indic digit", "\u0665", false, false, 0, 0);
 
     auto localized = [](const char* name, const char* locale, const char* english, qint64 value,
                         int places) {
@@ -162,22 +161,44 @@ void TestBigFixedPoint::fromText_data()
     literal("ar_EG keyboard hyphen", "ar_EG", QStringLiteral("-5"), true, true, -5, 0);
     literal("sv_SE two signs", "sv_SE", QStringLiteral("\u2212-5"), false, false, 0, 0);
     literal("ar_EG half a sign", "ar_EG", QStringLiteral("\u061c5"), false, false, 0, 0);
-    literal("ar_EG native digits", "ar_EG", QStringLiteral("\u0661\u0662"), false, false, 0, 0);
+    literal("ar_EG native digits", "ar_EG", QStringLiteral("\u0661\u0662"), true, true, 12, 0);
+    literal("ar_EG native and ASCII digits", "ar_EG", QStringLiteral("\u06611\u066b5"), true, true,
+            115, 1);
+    literal("fa_IR extended digits", "fa_IR", QStringLiteral("\u06f1\u066c\u06f2\u06f3\u06f4"),
+            true, true, 1234, 0);
+    // Each locale reads its own digits, no other script's.
+    literal("ar_EG extended digits", "ar_EG", QStringLiteral("\u06f5"), false, false, 0, 0);
+    literal("fa_IR Arabic-Indic digits", "fa_IR", QStringLiteral("\u0665"), false, false, 0, 0);
+    literal("en_US Arabic-Indic digits", "en_US", QStringLiteral("\u0665"), false, false, 0, 0);
+    // What the keyboard types for U+066B and U+066C.
+    literal("ar_EG typed point and comma", "ar_EG", QStringLiteral("-1,234.5"), true, true, -12345,
+            1);
+    literal("fa_IR typed point", "fa_IR", QStringLiteral("\u2212\u06f0.\u06f2\u06f5"), true, true,
+            -25, 2);
+    literal("ar_EG two points", "ar_EG", QStringLiteral("1.2\u066b3"), false, false, 0, 0);
+    literal("en_US U+2212", "en_US", QStringLiteral("\u22121,234.5"), true, true, -12345, 1);
+    literal("de_DE U+2212", "de_DE", QStringLiteral("\u22121.234,5"), true, true, -12345, 1);
+    literal("de_DE U+2212 and hyphen", "de_DE", QStringLiteral("\u2212-5"), false, false, 0, 0);
+    literal("fa_IR half a sign", "fa_IR", QStringLiteral("\u200e5"), false, false, 0, 0);
+    // The two no-break spaces and the plain one stand for one another.
+    literal("fr_FR no-break space", "fr_FR", QStringLiteral("1\u00a0234,5"), true, true, 12345, 1);
+    literal("sv_SE narrow no-break space", "sv_SE", QStringLiteral("1\u202f234,5"), true, true,
+            12345, 1);
+    literal("de_DE no-break space", "de_DE", QStringLiteral("1\u00a0234"), false, false, 0, 0);
     literal("de_DE point groups", "de_DE", QStringLiteral("1.5"), true, true, 15, 0);
-    // Blanks are ignored by the conversion, so they do not count as places; a number has none,
-    // except where a space is what keyboards type for the group separator.
-    literal("en_US blank between digits", "en_US", QStringLiteral("1 000"), false, true, 1000, 0);
-    literal("en_US trailing blank", "en_US", QStringLiteral("1.5 "), false, true, 15, 1);
-    literal("de_CH blank between digits", "de_CH", QStringLiteral("1 000"), false, true, 1000, 0);
+    // A blank is no part of a number, except where it stands for the group separator.
+    literal("en_US blank between digits", "en_US", QStringLiteral("1 000"), false, false, 0, 0);
+    literal("en_US trailing blank", "en_US", QStringLiteral("1.5 "), false, false, 0, 0);
+    literal("de_CH blank between digits", "de_CH", QStringLiteral("1 000"), false, false, 0, 0);
     literal("fr_FR typed space", "fr_FR", QStringLiteral("-1 234 567,5"), true, true, -12345675, 1);
     literal("sv_SE typed space", "sv_SE", QStringLiteral("1 234,5"), true, true, 12345, 1);
     literal("de_CH typed apostrophe", "de_CH", QStringLiteral("1'234'567.5"), true, true, 12345675,
             1);
     literal("en_US apostrophe", "en_US", QStringLiteral("1'234"), false, false, 0, 0);
     literal("fr_FR apostrophe", "fr_FR", QStringLiteral("1'234"), false, false, 0, 0);
-    // Separators are no digits: the text test wants one, the conversion reads such texts as 0.
-    literal("de_CH typed apostrophe alone", "de_CH", QStringLiteral("'"), false, true, 0, 0);
-    literal("en_US separator alone", "en_US", QStringLiteral(","), false, true, 0, 0);
+    // Separators are no digits.
+    literal("de_CH typed apostrophe alone", "de_CH", QStringLiteral("'"), false, false, 0, 0);
+    literal("en_US separator alone", "en_US", QStringLiteral(","), false, false, 0, 0);
 }
 
 void TestBigFixedPoint::fromText()

@@ -93,6 +93,18 @@ void TestQBigFixedValidator::validate_data()
     literal("sv_SE typed space", "sv_SE", QStringLiteral("-1 000"), Acceptable, Invalid);
     literal("de_CH typed apostrophe", "de_CH", QStringLiteral("1'000.5"), Acceptable, Acceptable);
     literal("fr_FR typed space alone", "fr_FR", QStringLiteral(" "), Invalid, Invalid);
+    literal("fr_FR no-break space", "fr_FR", QStringLiteral("1\u00a0000,5"), Acceptable,
+            Acceptable);
+    literal("sv_SE narrow no-break space", "sv_SE", QStringLiteral("1\u202f000"), Acceptable,
+            Acceptable);
+    // What other keyboards and input methods type.
+    literal("en_US U+2212", "en_US", QStringLiteral("\u22125"), Acceptable, Invalid);
+    literal("en_US U+2212 alone", "en_US", QStringLiteral("\u2212"), Intermediate, Invalid);
+    literal("ar_EG own digits, typed point and comma", "ar_EG",
+            QStringLiteral("\u0661,\u0660\u0660\u0660.\u0665"), Acceptable, Acceptable);
+    literal("fa_IR half a sign", "fa_IR", QStringLiteral("\u200e"), Intermediate, Invalid);
+    literal("fa_IR own digits", "fa_IR", QStringLiteral("\u200e\u2212\u06f5"), Acceptable, Invalid);
+    literal("en_US Arabic-Indic digits", "en_US", QStringLiteral("\u0665"), Invalid, Invalid);
 }
 
 void TestQBigFixedValidator::validate()
