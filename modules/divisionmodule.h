@@ -14,7 +14,8 @@
 class DivisionModule : public ModuleBase<DivisionConfigFrame>
 {
 public:
-    explicit DivisionModule(MainWindow* mainWindow);
+    // Searches for whole-number questions add what they do to `effort`, when given one.
+    explicit DivisionModule(MainWindow* mainWindow, DivisorSearch::Effort* effort = nullptr);
     ~DivisionModule() override;
 
     QString newQuestion() override;
@@ -49,6 +50,7 @@ private:
     // The other mode's bounds, as the store holds them.
     void readDecimalRanges();
     void readIntegerRanges();
+    void makePool();
 
     BigFixedPoint firstMin;
     BigFixedPoint firstMax;
@@ -74,6 +76,9 @@ private:
     DivisorSearch::PoolMemory poolMemory;
     // Set up once redrawing has proved too slow for the current ranges.
     std::unique_ptr<DivisorSearch::FirstNumberPool> pool;
+    // Redraws that may miss before the pool draws instead, set with the pool.
+    quint64 redrawAllowance = 0;
+    DivisorSearch::Effort* effort;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "divisorsearch.h"
 
 #include "factoring.h"
+#include "searchcost.h"
 
 #include <boost/random/uniform_int_distribution.hpp>
 
@@ -30,14 +31,9 @@ using Divisors = std::vector<std::uint64_t>;
 // Set by tests to force one way of searching.
 std::optional<quint64> trialLimitOverride;
 
-// Up to this many candidates trying each beats factoring n: factoring costs about as much as
-// 200 remainders below 2^24, 900 below 2^48 and 3000 above.
 quint64 trialLimit(quint64 n)
 {
-    if (trialLimitOverride)
-        return *trialLimitOverride;
-    const int bits = std::bit_width(n);
-    return bits <= 24 ? 192 : bits <= 48 ? 896 : 3072;
+    return trialLimitOverride ? *trialLimitOverride : Cost::trialLimit(n);
 }
 
 bool anyDivisorIn(const Divisors& divisors, quint64 low, quint64 high)
@@ -124,46 +120,112 @@ struct Rule {
     }
 };
 
-bool qualifies(qint64 n, const Rule& rule)
+// Whether n has a divisor the rule counts, and how that is settled: at once, by trying each
+// candidate, or by factoring n, whichever the cost model finds cheaper.
+class Check
 {
-    if (n < 0)
-        return false;
-    if (n == 0)
-        return rule.zeroQualifies();
-    const qint64 positiveLow = rule.positiveLow();
-    const qint64 positiveHigh = rule.positiveHigh(n);
-    const quint64 negativeLow = rule.negativeLow();
-    const quint64 negativeHigh = rule.negativeHigh(quint64(n));
-    const bool positive = positiveLow <= positiveHigh;
-    const bool negative = negativeLow <= negativeHigh;
-    // 1 and -1 divide everything.
-    if ((positive && positiveLow == 1) || (negative && negativeLow == 1))
-        return true;
-    const quint64 count = (positive ? quint64(positiveHigh - positiveLow) + 1 : 0) +
-                          (negative ? negativeHigh - negativeLow + 1 : 0);
-    if (count <= trialLimit(quint64(n))) {
+public:
+    Check(qint64 n, const Rule& rule) : n(n)
+    {
+        if (n <= 0) {
+            way = AtOnce;
+            answer = n == 0 && rule.zeroQualifies();
+            return;
+        }
+        positiveLow = rule.positiveLow();
+        positiveHigh = rule.positiveHigh(n);
+        negativeLow = rule.negativeLow();
+        negativeHigh = rule.negativeHigh(quint64(n));
+        positive = positiveLow <= positiveHigh;
+        negative = negativeLow <= negativeHigh;
+        // 1 and -1 divide everything.
+        if ((positive && positiveLow == 1) || (negative && negativeLow == 1)) {
+            way = AtOnce;
+            answer = true;
+            return;
+        }
+        count = (positive ? quint64(positiveHigh - positiveLow) + 1 : 0) +
+                (negative ? negativeHigh - negativeLow + 1 : 0);
+        way = count <= trialLimit(quint64(n)) ? Trial : Factor;
+    }
+
+    // Nanoseconds, as the cost model has it; a trial that finds a divisor ends sooner.
+    double cost() const
+    {
+        switch (way) {
+        case AtOnce:
+            return 0;
+        case Trial:
+            return Cost::remainders(quint64(n), count);
+        case Factor:
+            break;
+        }
+        return Cost::factoring(quint64(n));
+    }
+
+    bool qualifies(Effort* effort) const
+    {
+        switch (way) {
+        case AtOnce:
+            return answer;
+        case Trial:
+            return tryEach(effort);
+        case Factor:
+            break;
+        }
+        if (effort)
+            effort->factored(quint64(n));
+        const Divisors divisors = Factoring::divisors(quint64(n));
+        return (positive && anyDivisorIn(divisors, quint64(positiveLow), quint64(positiveHigh))) ||
+               (negative && anyDivisorIn(divisors, negativeLow, negativeHigh));
+    }
+
+private:
+    enum Way { AtOnce, Trial, Factor };
+
+    bool tryEach(Effort* effort) const
+    {
+        quint64 tried = 0;
+        bool found = false;
         if (positive) {
-            for (qint64 j = positiveLow; j <= positiveHigh; ++j) {
-                if (n % j == 0)
-                    return true;
+            for (qint64 j = positiveLow; j <= positiveHigh && !found; ++j) {
+                ++tried;
+                found = n % j == 0;
             }
         }
         if (negative) {
-            for (quint64 m = negativeLow; m <= negativeHigh; ++m) {
-                if (quint64(n) % m == 0)
-                    return true;
+            for (quint64 m = negativeLow; m <= negativeHigh && !found; ++m) {
+                ++tried;
+                found = quint64(n) % m == 0;
             }
         }
-        return false;
+        if (effort)
+            effort->tried(quint64(n), tried);
+        return found;
     }
-    const Divisors divisors = Factoring::divisors(quint64(n));
-    return (positive && anyDivisorIn(divisors, quint64(positiveLow), quint64(positiveHigh))) ||
-           (negative && anyDivisorIn(divisors, negativeLow, negativeHigh));
+
+    qint64 n;
+    Way way = AtOnce;
+    bool answer = false;
+    qint64 positiveLow = 1;
+    qint64 positiveHigh = 0;
+    quint64 negativeLow = 1;
+    quint64 negativeHigh = 0;
+    bool positive = false;
+    bool negative = false;
+    quint64 count = 0;
+};
+
+bool qualifies(qint64 n, const Rule& rule, Effort* effort = nullptr)
+{
+    return Check(n, rule).qualifies(effort);
 }
 
 // How many divisors count for n >= 1: the ways a block walk reaches n.
-quint64 multiplicity(qint64 n, const Rule& rule)
+quint64 multiplicity(qint64 n, const Rule& rule, Effort* effort)
 {
+    if (effort)
+        effort->factored(quint64(n));
     const Divisors divisors = Factoring::divisors(quint64(n));
     quint64 count = 0;
     const qint64 positiveLow = rule.positiveLow();
@@ -664,21 +726,86 @@ DivisorList trialCandidates(qint64 n, qint64 lastMin, qint64 lastMax)
     return list;
 }
 
-DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor)
+namespace
 {
-    if (n <= 0)
-        return trialCandidates(n, lastMin, lastMax);
-    const qint64 end = std::min(rootBound(n), lastMax) + 1;
-    if (lastMin > end)
-        return DivisorList();
-    if (quint64(end) - quint64(lastMin) < trialLimit(quint64(n))) {
-        const quint64 largest = std::max(quint64(0) - quint64(std::min<qint64>(lastMin, 0)),
-                                         quint64(std::max<qint64>(end, 0)));
-        if (largest <= smoothLimit)
-            return smoothCandidates(n, lastMin, end, largest);
-        return scannedCandidates(n, lastMin, end, monitor);
+
+// How findCandidates() finds the candidates lastMin..end of n.
+struct CandidateSearch {
+    enum Way { Plain, None, Smooth, Scanned, Factored } way;
+    qint64 end = 0;
+    quint64 largest = 0; // the largest magnitude of a candidate
+
+    CandidateSearch(qint64 n, qint64 lastMin, qint64 lastMax) : way(Plain)
+    {
+        if (n <= 0)
+            return;
+        end = std::min(rootBound(n), lastMax) + 1;
+        if (lastMin > end) {
+            way = None;
+            return;
+        }
+        if (quint64(end) - quint64(lastMin) >= trialLimit(quint64(n))) {
+            way = Factored;
+            return;
+        }
+        largest = std::max(quint64(0) - quint64(std::min<qint64>(lastMin, 0)),
+                           quint64(std::max<qint64>(end, 0)));
+        way = largest <= smoothLimit ? Smooth : Scanned;
     }
-    return factoredCandidates(n, lastMin, end);
+
+    // The remainders it takes, or stands for: the smooth search tests about one candidate in
+    // eight up to smoothLimit, a multiplication each.
+    static quint64 tries(Way way, qint64 lastMin, qint64 end, quint64 largest)
+    {
+        return way == Smooth ? largest / 8 + 1 : quint64(end) - quint64(lastMin) + 1;
+    }
+
+    double cost(qint64 n, qint64 lastMin) const
+    {
+        switch (way) {
+        case Plain:
+        case None:
+            return 0;
+        case Factored:
+            return Cost::factoring(quint64(n));
+        case Smooth:
+        case Scanned:
+            break;
+        }
+        return Cost::remainders(quint64(n), tries(way, lastMin, end, largest));
+    }
+};
+
+} // namespace
+
+DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor,
+                           Effort* effort)
+{
+    const CandidateSearch search(n, lastMin, lastMax);
+    switch (search.way) {
+    case CandidateSearch::Plain:
+        return trialCandidates(n, lastMin, lastMax);
+    case CandidateSearch::None:
+        return DivisorList();
+    case CandidateSearch::Factored:
+        if (effort)
+            effort->factored(quint64(n));
+        return factoredCandidates(n, lastMin, search.end);
+    case CandidateSearch::Smooth:
+    case CandidateSearch::Scanned:
+        break;
+    }
+    if (effort)
+        effort->tried(quint64(n),
+                      CandidateSearch::tries(search.way, lastMin, search.end, search.largest));
+    if (search.way == CandidateSearch::Smooth)
+        return smoothCandidates(n, lastMin, search.end, search.largest);
+    return scannedCandidates(n, lastMin, search.end, monitor);
+}
+
+double candidatesCost(qint64 n, qint64 lastMin, qint64 lastMax)
+{
+    return CandidateSearch(n, lastMin, lastMax).cost(n, lastMin);
 }
 
 bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax)
@@ -698,18 +825,21 @@ bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, 
         return true;
 
     // Two complete searches side by side, ending with the first to decide: the walk over the
-    // divisors is cheap where the first range is wide, trying the first numbers one by one
-    // where it is narrow.
+    // divisors is cheap where the first range is wide, checking the first numbers one by one
+    // where it is narrow. Each gets as much time as the other, by the cost model.
     BlockWalk walk(rule, low, firstMax);
     Block block;
+    double walkAhead = 0; // nanoseconds the walk may take before the next check
     for (qint64 n = low;; ++n) {
-        for (int i = 0; i < 64; ++i) {
+        const Check check(n, rule);
+        for (walkAhead += check.cost() + Cost::draw(); walkAhead > 0;
+             walkAhead -= Cost::blocks(1)) {
             if (!walk.next(block))
                 return false;
             if (block.kHigh > block.kLow)
                 return true;
         }
-        if (qualifies(n, rule))
+        if (check.qualifies(nullptr))
             return true;
         if (n == firstMax)
             return false;
@@ -755,8 +885,8 @@ PoolMemory::PoolMemory() = default;
 PoolMemory::~PoolMemory() = default;
 
 struct FirstNumberPool::State {
-    State(const Rule& rule, qint64 firstMin, qint64 firstMax, PoolMemory* memory)
-        : rule(rule), firstMin(firstMin), firstMax(firstMax), memory(memory)
+    State(const Rule& rule, qint64 firstMin, qint64 firstMax, PoolMemory* memory, Effort* effort)
+        : rule(rule), firstMin(firstMin), firstMax(firstMax), memory(memory), effort(effort)
     {
         if (memory) {
             if (const auto entry = rememberedEntry(); entry != memory->entries.end())
@@ -768,6 +898,16 @@ struct FirstNumberPool::State {
     qint64 firstMin;
     qint64 firstMax;
     PoolMemory* memory;
+    Effort* effort;
+
+    // How looking at the range goes, chosen by the cost model once per pool: checking every
+    // first number, or walking the blocks; and what the way chosen takes.
+    struct Plan {
+        bool byMembers = true;
+        double cost = 0;
+    };
+    mutable std::optional<Plan> chosen;
+    const Plan& plan() const;
 
     std::shared_ptr<const Found> found;
     bool prepared = false;
@@ -794,8 +934,6 @@ namespace
 // the range: far below what looking cost, in 128 KB a range.
 std::size_t checkpointLimit = 1 << 12;
 constexpr qint64 membersLimit = 1 << 20;
-// Trying one first number costs about as much as walking this many blocks.
-constexpr quint64 memberCost = 64;
 // The current ranges and those before, at up to 8 MB each.
 PoolMemory::Limits memoryLimits{2, std::numeric_limits<std::size_t>::max()};
 } // namespace
@@ -860,7 +998,7 @@ void FirstNumberPool::State::look(Found& into, Monitor* monitor)
     }
     BlockWalk walk(rule, low, firstMax, true);
     const quint64 width = quint64(firstMax) - quint64(low) + 1;
-    into.byMembers = width <= quint64(membersLimit) && width * memberCost <= walk.estimatedBlocks();
+    into.byMembers = plan().byMembers;
 
     if (into.byMembers) {
         if (into.zero)
@@ -871,7 +1009,7 @@ void FirstNumberPool::State::look(Found& into, Monitor* monitor)
                 partial = true;
                 return;
             }
-            if (qualifies(n, rule))
+            if (qualifies(n, rule, effort))
                 members.push_back(n);
             if (n == firstMax)
                 return;
@@ -900,6 +1038,8 @@ void FirstNumberPool::State::look(Found& into, Monitor* monitor)
             }
         }
         into.total += block.weight();
+        if (effort)
+            effort->walked(1);
         if (monitor && index % monitorInterval == monitorInterval - 1 &&
             monitor->stopRequested(walk.done()) && (into.total > 0 || into.zero)) {
             partial = true;
@@ -919,8 +1059,13 @@ std::optional<qint64> FirstNumberPool::State::pick(u128 position) const
     walk.seek(from.at);
     u128 before = from.before;
     Block block{};
-    while (walk.next(block) && position >= before + block.weight())
+    quint64 walked = 1;
+    while (walk.next(block) && position >= before + block.weight()) {
         before += block.weight();
+        ++walked;
+    }
+    if (effort)
+        effort->walked(walked);
     const u128 offset = position - before;
     const quint64 cofactors = block.kHigh - block.kLow;
     const quint64 m = block.mLow + quint64(offset / cofactors);
@@ -931,8 +1076,8 @@ std::optional<qint64> FirstNumberPool::State::pick(u128 position) const
 }
 
 FirstNumberPool::FirstNumberPool(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax,
-                                 PoolMemory* memory)
-    : state(std::make_unique<State>(Rule{lastMin, lastMax, 1}, firstMin, firstMax, memory))
+                                 PoolMemory* memory, Effort* effort)
+    : state(std::make_unique<State>(Rule{lastMin, lastMax, 1}, firstMin, firstMax, memory, effort))
 {
 }
 
@@ -967,7 +1112,7 @@ qint64 FirstNumberPool::draw(boost::random::mt19937& engine, Monitor* monitor)
         if (!picked)
             continue;
         const qint64 n = *picked;
-        const quint64 ways = multiplicity(n, s.rule);
+        const quint64 ways = multiplicity(n, s.rule, s.effort);
         if (ways <= 1 || uniformBelow(ways, engine) == 0)
             return n;
     }
@@ -986,19 +1131,45 @@ std::optional<bool> FirstNumberPool::rememberedQualifies(qint64 n) const
     return std::binary_search(found->members.begin(), found->members.end(), n);
 }
 
-quint64 FirstNumberPool::preparationCost() const
+double FirstNumberPool::preparationCost() const
 {
-    const State& s = *state;
-    const qint64 low = std::max<qint64>(s.firstMin, 1);
-    if (low > s.firstMax)
-        return 0;
-    const BlockWalk walk(s.rule, low, s.firstMax, true);
-    const quint64 width = quint64(s.firstMax) - quint64(low) + 1;
-    const quint64 blocks = walk.estimatedBlocks();
-    // As prepare() chooses: trying every number, or walking the blocks.
-    if (width <= quint64(membersLimit) && width * memberCost <= blocks)
-        return width;
-    return blocks / memberCost;
+    return state->plan().cost;
+}
+
+const FirstNumberPool::State::Plan& FirstNumberPool::State::plan() const
+{
+    if (chosen)
+        return *chosen;
+    Plan& p = chosen.emplace();
+    const qint64 low = std::max<qint64>(firstMin, 1);
+    if (low > firstMax)
+        return p;
+    const BlockWalk walk(rule, low, firstMax, true);
+    const quint64 width = quint64(firstMax) - quint64(low) + 1;
+    // The largest numbers of a range take longest to check.
+    const double members = double(width) * (Check(firstMax, rule).cost() + Cost::draw());
+    const double blocks = Cost::blocks(walk.estimatedBlocks());
+    p.byMembers = width <= quint64(membersLimit) && members <= blocks;
+    p.cost = p.byMembers ? members : blocks;
+    return p;
+}
+
+void Effort::factored(quint64 n)
+{
+    ++factorings;
+    nanoseconds += Cost::factoring(n);
+}
+
+void Effort::tried(quint64 n, quint64 candidates)
+{
+    remainders += candidates;
+    nanoseconds += Cost::remainders(n, candidates);
+}
+
+void Effort::walked(quint64 count)
+{
+    blocks += count;
+    nanoseconds += Cost::blocks(count);
 }
 
 std::size_t setCheckpointLimit(std::size_t checkpoints)

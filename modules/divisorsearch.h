@@ -25,6 +25,19 @@ public:
     virtual bool stopRequested(double done) = 0;
 };
 
+// What searches did, counted as they go and priced by the cost model: how long they took without
+// reading a clock, the same on every machine. Searches given one add to it.
+struct Effort {
+    quint64 factorings = 0; // first numbers factored
+    quint64 remainders = 0; // candidates tried one by one
+    quint64 blocks = 0;     // blocks walked
+    double nanoseconds = 0;
+
+    void factored(quint64 n);
+    void tried(quint64 n, quint64 candidates);
+    void walked(quint64 count);
+};
+
 // The square root in double precision, truncated: the bound the candidate search is defined by.
 // Monotone, but above 2^53 not always the exact integer root. n >= 0.
 qint64 rootBound(qint64 n);
@@ -59,7 +72,10 @@ private:
 // n / j when that is above that last candidate. None for a negative n. Rather than trying every
 // candidate, it factors n when the candidates are many, and takes its small primes when they
 // are few and small; a stop request ends a search that tries them early, with what it found.
-DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor = nullptr);
+DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor = nullptr,
+                           Effort* effort = nullptr);
+// What findCandidates() takes for n, in nanoseconds, as the cost model prices the way it chooses.
+double candidatesCost(qint64 n, qint64 lastMin, qint64 lastMax);
 
 // The same list found the plain way, one remainder for every candidate however many there
 // are: the reference the fast way is held to.
@@ -105,7 +121,7 @@ class FirstNumberPool
 {
 public:
     FirstNumberPool(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax,
-                    PoolMemory* memory = nullptr);
+                    PoolMemory* memory = nullptr, Effort* effort = nullptr);
     ~FirstNumberPool();
     FirstNumberPool(const FirstNumberPool&) = delete;
     FirstNumberPool& operator=(const FirstNumberPool&) = delete;
@@ -121,9 +137,10 @@ public:
     // factoring: for a range it remembers with its qualifying numbers listed. Nothing otherwise.
     // It prepares nothing, so draws go on as they would.
     std::optional<bool> rememberedQualifies(qint64 n) const;
-    // Roughly what looking at the range costs, counted in candidate searches of one first
-    // number: drawing from the pool pays off once redrawing has missed about this often.
-    quint64 preparationCost() const;
+    // Roughly what looking at the range takes, in nanoseconds, by the cheaper of its two ways:
+    // drawing from the pool pays off once redrawing has missed for about this long. Estimated
+    // once per pool.
+    double preparationCost() const;
 
 private:
     friend class PoolMemory;
