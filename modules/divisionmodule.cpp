@@ -35,8 +35,9 @@ struct DivisionModule::FirstNumberGenerator {
         draw;
 };
 
-DivisionModule::DivisionModule(MainWindow* mainWindow, DivisorSearch::Effort* effort)
-    : ModuleBase(mainWindow), effort(effort)
+DivisionModule::DivisionModule(MainWindow* mainWindow, const DivisorSearch::Tuning& tuning,
+                               DivisorSearch::PoolMemory::Limits memory)
+    : ModuleBase(mainWindow), poolMemory(memory), tuning(tuning)
 {
     {
         SettingsReader settings(group);
@@ -157,7 +158,7 @@ QString DivisionModule::newIntegerQuestion()
         }
         SearchProgress progress(configFrame.get());
         const DivisorSearch::DivisorList divisors =
-            DivisorSearch::findCandidates(n, lastMinInt, lastMaxInt, &progress, effort);
+            DivisorSearch::findCandidates(n, lastMinInt, lastMaxInt, &progress, tuning);
         if (divisors.isEmpty()) {
             ++misses;
             continue;
@@ -272,7 +273,7 @@ std::unique_ptr<DivisorSearch::DivisorList> DivisionModule::findDivisors(qint64 
 {
     SearchProgress progress(configFrame.get());
     return std::make_unique<DivisorSearch::DivisorList>(
-        DivisorSearch::findCandidates(n, lastMin, lastMax, &progress));
+        DivisorSearch::findCandidates(n, lastMin, lastMax, &progress, tuning));
 }
 
 // Redrawing gives each qualifying number its chance, and so does drawing among them: the pool
@@ -282,10 +283,10 @@ void DivisionModule::makePool()
 {
     namespace Cost = DivisorSearch::Cost;
     pool = std::make_unique<DivisorSearch::FirstNumberPool>(firstMinInt, firstMaxInt, lastMinInt,
-                                                            lastMaxInt, &poolMemory, effort);
+                                                            lastMaxInt, &poolMemory, tuning);
     // The dearest first numbers to search are the largest.
     const double miss =
-        Cost::draw() + DivisorSearch::candidatesCost(firstMaxInt, lastMinInt, lastMaxInt);
+        Cost::draw() + DivisorSearch::candidatesCost(firstMaxInt, lastMinInt, lastMaxInt, tuning);
     const double budget = std::min(pool->preparationCost(), Cost::redrawCeiling);
     redrawAllowance = std::max(Cost::redrawMinimum, quint64(budget / miss));
 }

@@ -14,8 +14,10 @@
 class DivisionModule : public ModuleBase<DivisionConfigFrame>
 {
 public:
-    // Searches for whole-number questions add what they do to `effort`, when given one.
-    explicit DivisionModule(MainWindow* mainWindow, DivisorSearch::Effort* effort = nullptr);
+    // The searches for whole-number questions go by `tuning`, and remember ranges as far as
+    // `memory` allows.
+    explicit DivisionModule(MainWindow* mainWindow, const DivisorSearch::Tuning& tuning = {},
+                            DivisorSearch::PoolMemory::Limits memory = {});
     ~DivisionModule() override;
 
     QString newQuestion() override;
@@ -78,7 +80,7 @@ private:
     std::unique_ptr<DivisorSearch::FirstNumberPool> pool;
     // Redraws that may miss before the pool draws instead, set with the pool.
     quint64 redrawAllowance = 0;
-    DivisorSearch::Effort* effort;
+    DivisorSearch::Tuning tuning;
 };
 
 #endif

@@ -28,12 +28,9 @@ constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
 // Ascending, as the factoring unit gives them.
 using Divisors = std::vector<std::uint64_t>;
 
-// Set by tests to force one way of searching.
-std::optional<quint64> trialLimitOverride;
-
-quint64 trialLimit(quint64 n)
+quint64 trialLimit(quint64 n, const Tuning& tuning)
 {
-    return trialLimitOverride ? *trialLimitOverride : Cost::trialLimit(n);
+    return tuning.trialLimit ? *tuning.trialLimit : Cost::trialLimit(n);
 }
 
 bool anyDivisorIn(const Divisors& divisors, quint64 low, quint64 high)
@@ -125,7 +122,7 @@ struct Rule {
 class Check
 {
 public:
-    Check(qint64 n, const Rule& rule) : n(n)
+    Check(qint64 n, const Rule& rule, const Tuning& tuning) : n(n)
     {
         if (n <= 0) {
             way = AtOnce;
@@ -146,7 +143,7 @@ public:
         }
         count = (positive ? quint64(positiveHigh - positiveLow) + 1 : 0) +
                 (negative ? negativeHigh - negativeLow + 1 : 0);
-        way = count <= trialLimit(quint64(n)) ? Trial : Factor;
+        way = count <= trialLimit(quint64(n), tuning) ? Trial : Factor;
     }
 
     // Nanoseconds, as the cost model has it; a trial that finds a divisor ends sooner.
@@ -216,9 +213,9 @@ private:
     quint64 count = 0;
 };
 
-bool qualifies(qint64 n, const Rule& rule, Effort* effort = nullptr)
+bool qualifies(qint64 n, const Rule& rule, const Tuning& tuning)
 {
-    return Check(n, rule).qualifies(effort);
+    return Check(n, rule, tuning).qualifies(tuning.effort);
 }
 
 // How many divisors count for n >= 1: the ways a block walk reaches n.
@@ -735,7 +732,7 @@ struct CandidateSearch {
     qint64 end = 0;
     quint64 largest = 0; // the largest magnitude of a candidate
 
-    CandidateSearch(qint64 n, qint64 lastMin, qint64 lastMax) : way(Plain)
+    CandidateSearch(qint64 n, qint64 lastMin, qint64 lastMax, const Tuning& tuning) : way(Plain)
     {
         if (n <= 0)
             return;
@@ -744,7 +741,7 @@ struct CandidateSearch {
             way = None;
             return;
         }
-        if (quint64(end) - quint64(lastMin) >= trialLimit(quint64(n))) {
+        if (quint64(end) - quint64(lastMin) >= trialLimit(quint64(n), tuning)) {
             way = Factored;
             return;
         }
@@ -779,9 +776,10 @@ struct CandidateSearch {
 } // namespace
 
 DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor,
-                           Effort* effort)
+                           const Tuning& tuning)
 {
-    const CandidateSearch search(n, lastMin, lastMax);
+    Effort* effort = tuning.effort;
+    const CandidateSearch search(n, lastMin, lastMax, tuning);
     switch (search.way) {
     case CandidateSearch::Plain:
         return trialCandidates(n, lastMin, lastMax);
@@ -803,12 +801,13 @@ DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* mo
     return scannedCandidates(n, lastMin, search.end, monitor);
 }
 
-double candidatesCost(qint64 n, qint64 lastMin, qint64 lastMax)
+double candidatesCost(qint64 n, qint64 lastMin, qint64 lastMax, const Tuning& tuning)
 {
-    return CandidateSearch(n, lastMin, lastMax).cost(n, lastMin);
+    return CandidateSearch(n, lastMin, lastMax, tuning).cost(n, lastMin);
 }
 
-bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax)
+bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax,
+                              const Tuning& tuning)
 {
     const Rule rule{lastMin, lastMax, 0};
     if (firstMin > firstMax || firstMax < 0)
@@ -831,7 +830,7 @@ bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, 
     Block block;
     double walkAhead = 0; // nanoseconds the walk may take before the next check
     for (qint64 n = low;; ++n) {
-        const Check check(n, rule);
+        const Check check(n, rule, tuning);
         for (walkAhead += check.cost() + Cost::draw(); walkAhead > 0;
              walkAhead -= Cost::blocks(1)) {
             if (!walk.next(block))
@@ -839,7 +838,7 @@ bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, 
             if (block.kHigh > block.kLow)
                 return true;
         }
-        if (check.qualifies(nullptr))
+        if (check.qualifies(tuning.effort))
             return true;
         if (n == firstMax)
             return false;
@@ -882,11 +881,14 @@ struct PoolMemory::Entry {
 };
 
 PoolMemory::PoolMemory() = default;
+PoolMemory::PoolMemory(Limits limits) : limits(limits) {}
 PoolMemory::~PoolMemory() = default;
 
 struct FirstNumberPool::State {
-    State(const Rule& rule, qint64 firstMin, qint64 firstMax, PoolMemory* memory, Effort* effort)
-        : rule(rule), firstMin(firstMin), firstMax(firstMax), memory(memory), effort(effort)
+    State(const Rule& rule, qint64 firstMin, qint64 firstMax, PoolMemory* memory,
+          const Tuning& tuning)
+        : rule(rule), firstMin(firstMin), firstMax(firstMax), memory(memory), tuning(tuning),
+          effort(tuning.effort)
     {
         if (memory) {
             if (const auto entry = rememberedEntry(); entry != memory->entries.end())
@@ -898,6 +900,7 @@ struct FirstNumberPool::State {
     qint64 firstMin;
     qint64 firstMax;
     PoolMemory* memory;
+    Tuning tuning;
     Effort* effort;
 
     // How looking at the range goes, chosen by the cost model once per pool: checking every
@@ -930,18 +933,9 @@ struct FirstNumberPool::State {
 
 namespace
 {
-// A pick walks on from the checkpoint before its pair, at most 2/4096 of the walk that looked at
-// the range: far below what looking cost, in 128 KB a range.
-std::size_t checkpointLimit = 1 << 12;
+// Ranges up to this wide may be looked at number by number, in 8 MB at most.
 constexpr qint64 membersLimit = 1 << 20;
-// The current ranges and those before, at up to 8 MB each.
-PoolMemory::Limits memoryLimits{2, std::numeric_limits<std::size_t>::max()};
 } // namespace
-
-PoolMemory::Limits PoolMemory::setLimits(Limits limits)
-{
-    return std::exchange(memoryLimits, limits);
-}
 
 std::vector<PoolMemory::Entry>::iterator FirstNumberPool::State::rememberedEntry() const
 {
@@ -974,8 +968,9 @@ void FirstNumberPool::State::prepare(Monitor* monitor)
         entries.insert(entries.begin(), {rule, firstMin, firstMax, found, bytes});
         std::size_t kept = 1;
         std::size_t keptBytes = bytes;
-        while (kept < entries.size() && kept < memoryLimits.ranges &&
-               keptBytes + entries[kept].bytes <= memoryLimits.bytes) {
+        const PoolMemory::Limits& limits = memory->limits;
+        while (kept < entries.size() && kept < limits.ranges &&
+               keptBytes + entries[kept].bytes <= limits.bytes) {
             keptBytes += entries[kept].bytes;
             ++kept;
         }
@@ -1009,7 +1004,7 @@ void FirstNumberPool::State::look(Found& into, Monitor* monitor)
                 partial = true;
                 return;
             }
-            if (qualifies(n, rule, effort))
+            if (qualifies(n, rule, tuning))
                 members.push_back(n);
             if (n == firstMax)
                 return;
@@ -1027,9 +1022,9 @@ void FirstNumberPool::State::look(Found& into, Monitor* monitor)
             // past it would take twice the memory it ever uses.
             if (checkpoints.size() == checkpoints.capacity())
                 checkpoints.reserve(std::min(std::max<std::size_t>(2 * checkpoints.size(), 64),
-                                             checkpointLimit + 1));
+                                             tuning.checkpointLimit + 1));
             checkpoints.push_back({at, into.total});
-            if (checkpoints.size() > checkpointLimit) {
+            if (checkpoints.size() > tuning.checkpointLimit) {
                 std::size_t kept = 0;
                 for (std::size_t k = 0; k < checkpoints.size(); k += 2)
                     checkpoints[kept++] = checkpoints[k];
@@ -1076,8 +1071,8 @@ std::optional<qint64> FirstNumberPool::State::pick(u128 position) const
 }
 
 FirstNumberPool::FirstNumberPool(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax,
-                                 PoolMemory* memory, Effort* effort)
-    : state(std::make_unique<State>(Rule{lastMin, lastMax, 1}, firstMin, firstMax, memory, effort))
+                                 PoolMemory* memory, const Tuning& tuning)
+    : state(std::make_unique<State>(Rule{lastMin, lastMax, 1}, firstMin, firstMax, memory, tuning))
 {
 }
 
@@ -1147,7 +1142,7 @@ const FirstNumberPool::State::Plan& FirstNumberPool::State::plan() const
     const BlockWalk walk(rule, low, firstMax, true);
     const quint64 width = quint64(firstMax) - quint64(low) + 1;
     // The largest numbers of a range take longest to check.
-    const double members = double(width) * (Check(firstMax, rule).cost() + Cost::draw());
+    const double members = double(width) * (Check(firstMax, rule, tuning).cost() + Cost::draw());
     const double blocks = Cost::blocks(walk.estimatedBlocks());
     p.byMembers = width <= quint64(membersLimit) && members <= blocks;
     p.cost = p.byMembers ? members : blocks;
@@ -1170,16 +1165,6 @@ void Effort::walked(quint64 count)
 {
     blocks += count;
     nanoseconds += Cost::blocks(count);
-}
-
-std::size_t setCheckpointLimit(std::size_t checkpoints)
-{
-    return std::exchange(checkpointLimit, checkpoints);
-}
-
-std::optional<quint64> setTrialLimit(std::optional<quint64> candidates)
-{
-    return std::exchange(trialLimitOverride, candidates);
 }
 
 } // namespace DivisorSearch

@@ -38,6 +38,18 @@ struct Effort {
     void walked(quint64 count);
 };
 
+// What a search may be told besides its ranges; the defaults are the program's own. Tests force
+// one way of searching with it, and count what the searches did.
+struct Tuning {
+    // Candidate ranges up to this length are tried one by one, longer ones by factoring n; none
+    // leaves the choice to the cost model, by the size of n.
+    std::optional<quint64> trialLimit;
+    // How many checkpoints a pool keeps on a walked range before it keeps every other one.
+    std::size_t checkpointLimit = std::size_t(1) << 12;
+    // Searches add what they do to this one, when given it.
+    Effort* effort = nullptr;
+};
+
 // The square root in double precision, truncated: the bound the candidate search is defined by.
 // Monotone, but above 2^53 not always the exact integer root. n >= 0.
 qint64 rootBound(qint64 n);
@@ -73,9 +85,9 @@ private:
 // candidate, it factors n when the candidates are many, and takes its small primes when they
 // are few and small; a stop request ends a search that tries them early, with what it found.
 DivisorList findCandidates(qint64 n, qint64 lastMin, qint64 lastMax, Monitor* monitor = nullptr,
-                           Effort* effort = nullptr);
+                           const Tuning& tuning = {});
 // What findCandidates() takes for n, in nanoseconds, as the cost model prices the way it chooses.
-double candidatesCost(qint64 n, qint64 lastMin, qint64 lastMax);
+double candidatesCost(qint64 n, qint64 lastMin, qint64 lastMax, const Tuning& tuning = {});
 
 // The same list found the plain way, one remainder for every candidate however many there
 // are: the reference the fast way is held to.
@@ -84,7 +96,8 @@ DivisorList trialCandidates(qint64 n, qint64 lastMin, qint64 lastMax);
 // Whether some first number from firstMin to firstMax has a divisor other than itself from
 // lastMin up to the smaller of its rootBound and lastMax (zero excluded). The cost does not
 // grow with the width of the first range.
-bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax);
+bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax,
+                              const Tuning& tuning = {});
 
 // What pools found on looking at their ranges, for the last two ranges looked at in full, so
 // that a pool built again for the same ranges (after other settings changed, or the ranges were
@@ -93,24 +106,24 @@ bool anyFirstNumberHasDivisor(qint64 firstMin, qint64 firstMax, qint64 lastMin, 
 class PoolMemory
 {
 public:
+    // What a memory keeps: the most recent ranges, at most `ranges` of them and `bytes` in all,
+    // though always the latest. By default the last two, at up to 8 MB each; a fuzzer that comes
+    // back to thousands of ranges keeps more of them.
+    struct Limits {
+        std::size_t ranges = 2;
+        std::size_t bytes = std::size_t(-1);
+    };
+
     PoolMemory();
+    explicit PoolMemory(Limits limits);
     ~PoolMemory();
     PoolMemory(const PoolMemory&) = delete;
     PoolMemory& operator=(const PoolMemory&) = delete;
 
-    // What every memory keeps: the most recent ranges, at most `ranges` of them and `bytes` in
-    // all, though always the latest. By default the last two, at up to 8 MB each. Harness seam:
-    // a fuzzer that comes back to thousands of ranges keeps more of them. Returns the previous
-    // limits; memories shrink to new limits when they next remember a range.
-    struct Limits {
-        std::size_t ranges;
-        std::size_t bytes;
-    };
-    static Limits setLimits(Limits limits);
-
 private:
     friend class FirstNumberPool;
     struct Entry;
+    Limits limits;
     std::vector<Entry> entries; // the most recent first
 };
 
@@ -121,7 +134,7 @@ class FirstNumberPool
 {
 public:
     FirstNumberPool(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax,
-                    PoolMemory* memory = nullptr, Effort* effort = nullptr);
+                    PoolMemory* memory = nullptr, const Tuning& tuning = {});
     ~FirstNumberPool();
     FirstNumberPool(const FirstNumberPool&) = delete;
     FirstNumberPool& operator=(const FirstNumberPool&) = delete;
@@ -148,14 +161,6 @@ private:
     struct State;
     std::unique_ptr<State> state;
 };
-
-// Test seam: candidate ranges up to this length are searched without factoring n, longer ones
-// by factoring it; nothing restores the choice by the size of n. Returns the previous limit.
-std::optional<quint64> setTrialLimit(std::optional<quint64> candidates);
-
-// Test seam: how many checkpoints a pool keeps on a walked range before it keeps every other
-// one. Returns the previous limit.
-std::size_t setCheckpointLimit(std::size_t checkpoints);
 
 } // namespace DivisorSearch
 

@@ -222,6 +222,8 @@ const CheckCase firstQuestionCases[] = {
     // A few dozen first numbers qualify, and checking one factors it.
     {9000000000000000000LL, 9000000000000060000LL, 2998000000LL, 3000000000LL},
     {9000000000000000000LL, 9000000000000090000LL, 2998000000LL, 3000000000LL},
+    {9223371036854775807LL, 9223372036854775807LL, 2000000000LL, 3000000000LL},
+    {9223372035854775807LL, 9223372036854775807LL, -1001000000LL, -1000000000LL},
 };
 
 void firstQuestionArguments(benchmark::internal::Benchmark* benchmark)
@@ -275,10 +277,12 @@ void ours_walkStep(benchmark::State& state)
 {
     const CheckCase& c = firstQuestionCases[state.range(0)];
     DivisorSearch::Effort effort;
+    DivisorSearch::Tuning tuning;
+    tuning.effort = &effort;
     boost::random::mt19937 engine(3);
     for (auto _ : state) {
         DivisorSearch::FirstNumberPool pool(c.firstMin, c.firstMax, c.lastMin, c.lastMax, nullptr,
-                                            &effort);
+                                            tuning);
         benchmark::DoNotOptimize(pool.draw(engine, nullptr));
     }
     state.counters["blocks"] = double(effort.blocks) / double(state.iterations());

@@ -331,17 +331,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // screen, which for random text means a font fallback search per input and is Qt's business.
     harness->answerField->setEchoMode(QLineEdit::NoEcho);
 
-    // Whole-number division looks at the first range for the numbers that have divisors in the
-    // second, which may take a tenth of a second. The program remembers the last two ranges;
-    // inputs that mutate others bring back ranges looked at thousands of inputs before, and
-    // looking at them again took a fifth of the run. Draws are the same either way.
-    DivisorSearch::PoolMemory::setLimits({4096, std::size_t(256) << 20});
-
     // Without a window of their own, changed settings do not ask for a question by themselves.
     harness->modules[Addition] = std::make_unique<AdditionModule>(nullptr);
     harness->modules[Subtraction] = std::make_unique<SubtractionModule>(nullptr);
     harness->modules[Multiplication] = std::make_unique<MultiplicationModule>(nullptr);
-    harness->modules[Division] = std::make_unique<DivisionModule>(nullptr);
+    // Whole-number division looks at the first range for the numbers that have divisors in the
+    // second, which may take a tenth of a second. The program remembers the last two ranges;
+    // inputs that mutate others bring back ranges looked at thousands of inputs before, and
+    // looking at them again took a fifth of the run. Draws are the same either way.
+    harness->modules[Division] = std::make_unique<DivisionModule>(
+        nullptr, DivisorSearch::Tuning{},
+        DivisorSearch::PoolMemory::Limits{4096, std::size_t(256) << 20});
     harness->modules[Powers] = std::make_unique<PowersModule>(nullptr);
     harness->modules[Roots] = std::make_unique<RootsModule>(nullptr);
     return 0;

@@ -93,19 +93,13 @@ Quotient parseIntegerSolution(const QString& solution)
     return {read(operands[0]), read(operands[1]), read(sides[1])};
 }
 
-// Restores the trial limit when a test ends, also a failing one.
-class TrialLimit
+// Searches that try every candidate one by one, however many there are.
+DivisorSearch::Tuning trialAlways()
 {
-public:
-    explicit TrialLimit(std::optional<quint64> limit)
-        : previous(DivisorSearch::setTrialLimit(limit))
-    {
-    }
-    ~TrialLimit() { DivisorSearch::setTrialLimit(previous); }
-
-private:
-    std::optional<quint64> previous;
-};
+    DivisorSearch::Tuning tuning;
+    tuning.trialLimit = std::numeric_limits<quint64>::max();
+    return tuning;
+}
 
 void setIntegerRanges(DivisionModule& module, qint64 firstMin, qint64 firstMax, qint64 lastMin,
                       qint64 lastMax)
@@ -546,7 +540,9 @@ void TestDivisionModule::noQuestionStallsTheWindow()
         stored();
         MainWindow window;
         DivisorSearch::Effort effort;
-        auto* module = new DivisionModule(&window, &effort);
+        DivisorSearch::Tuning tuning;
+        tuning.effort = &effort;
+        auto* module = new DivisionModule(&window, tuning);
         window.moduleChange(module);
         check(effort, module);
         if (QTest::currentTestFailed())
@@ -566,7 +562,9 @@ void TestDivisionModule::noQuestionStallsTheWindow()
     ArithmoTest::clearSettings();
     MainWindow window;
     DivisorSearch::Effort effort;
-    auto* module = new DivisionModule(&window, &effort);
+    DivisorSearch::Tuning tuning;
+    tuning.effort = &effort;
+    auto* module = new DivisionModule(&window, tuning);
     window.moduleChange(module);
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
     tabs->setCurrentIndex(1);
@@ -583,7 +581,6 @@ void TestDivisionModule::noQuestionStallsTheWindow()
 void TestDivisionModule::cancelEndsALongSearch()
 {
     // Trial division over 2^62 candidates: only Cancel ends it.
-    const TrialLimit trialAlways(std::numeric_limits<quint64>::max());
     const qint64 n = 4611686014132420609LL; // (2^31 - 1)^2
     const auto cancel = [](QWidget* modal) {
         auto* dialog = qobject_cast<QProgressDialog*>(modal);
@@ -593,7 +590,7 @@ void TestDivisionModule::cancelEndsALongSearch()
         dialog->cancel();
     };
 
-    DivisionModule module(nullptr);
+    DivisionModule module(nullptr, trialAlways());
     ArithmoTest::answerNextModal(cancel);
     // The first candidate, -n, is found at once; the next, -(2^31 - 1), never.
     QCOMPARE(module.findDivisors(n, -n, 3037000499LL)->toVector(), Values{-n});
@@ -631,9 +628,8 @@ void TestDivisionModule::windowsPaintBeforeTheDialogShows()
 {
     // The same endless search: a timer of the window's keeps running before the progress
     // dialog shows itself, and cancels the search through the dialog it finds.
-    const TrialLimit trialAlways(std::numeric_limits<quint64>::max());
     const qint64 n = 4611686014132420609LL;
-    DivisionModule module(nullptr);
+    DivisionModule module(nullptr, trialAlways());
     int ticks = 0;
     bool shown = false;
     QTimer timer;
