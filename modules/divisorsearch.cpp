@@ -363,32 +363,30 @@ public:
     }
 
     // Roughly how many blocks the walk has.
-    quint64 estimatedBlocks() const
+    // Roughly what walking takes, in nanoseconds.
+    double estimatedCost() const
     {
-        // Rough blocks run far where each divisor has a good many pairs.
-        const auto roughly = [this](quint64 blocks, quint64 divisors, quint64 pairsOfLast) {
-            if (!rough || pairsOfLast < 8)
-                return blocks;
-            return std::min<quint64>(blocks, 64 * std::bit_width(divisors));
-        };
-        quint64 blocks = 0;
+        double cost = 0;
         if (fixed.first <= fixed.second) {
-            blocks += roughly(distinctQuotients(high, fixed.first, fixed.second) +
-                                  distinctQuotients(fixedLow - 1, fixed.first, fixed.second),
-                              fixed.second - fixed.first + 1, (high - fixedLow + 1) / fixed.second);
+            cost += roughlyFixed(distinctQuotients(high, fixed.first, fixed.second) +
+                                     distinctQuotients(fixedLow - 1, fixed.first, fixed.second),
+                                 fixed.first, fixed.second, fixedLow);
         }
         if (growing.first <= growing.second) {
+            // Rough blocks run far where each divisor has a good many pairs.
             const quint64 divisors = growing.second - growing.first + 1;
-            blocks += roughly(divisors, divisors, 8);
+            cost +=
+                rough
+                    ? Cost::roughBlocks(std::min<quint64>(divisors, 64 * std::bit_width(divisors)))
+                    : Cost::blocks(divisors);
         }
         if (negative.first <= negative.second) {
-            blocks += roughly(
+            cost += roughlyFixed(
                 distinctQuotients(high, negative.first, negative.second) +
                     distinctQuotients(negativeWindowLow - 1, negative.first, negative.second),
-                negative.second - negative.first + 1,
-                (high - negativeWindowLow + 1) / negative.second);
+                negative.first, negative.second, negativeWindowLow);
         }
-        return blocks;
+        return cost;
     }
 
     // Whether the pair (m, k) of a block of this walk brings in a first number.
@@ -402,6 +400,30 @@ public:
 
 private:
     enum Phase { Fixed, Growing, Negative, Finished };
+
+    // What walking the divisors whose window is low..high takes, of which an exact walk has
+    // `exact` blocks. A rough run grows while the spread of its cofactors, about
+    // high * length / m^2, stays within the pairs of one divisor, width / m: runs of about
+    // width * m / high divisors. So a block per divisor below high / width, and some
+    // high / width * ln(last / first) rough blocks above.
+    double roughlyFixed(quint64 exact, quint64 firstDivisor, quint64 lastDivisor, quint64 low) const
+    {
+        if (!rough)
+            return Cost::blocks(exact);
+        const double first = double(firstDivisor);
+        const double last = double(lastDivisor);
+        const double pivot = double(high) / double(high - low + 1);
+        double single = 0;
+        double runs = 0;
+        if (first < pivot)
+            single = std::min(last, pivot) - first + 1;
+        if (last > pivot)
+            runs = 2 * pivot * std::log(last / std::max(first, pivot)) +
+                   64 * std::bit_width(lastDivisor - firstDivisor + 1);
+        if (single + runs >= double(exact))
+            return Cost::blocks(exact);
+        return Cost::blocks(quint64(single)) + Cost::roughBlocks(quint64(runs));
+    }
 
     // The first number of the window of a divisor in the growing range.
     quint64 growingStart(quint64 m) const
@@ -1034,7 +1056,7 @@ void FirstNumberPool::State::look(Found& into, Monitor* monitor)
         }
         into.total += block.weight();
         if (effort)
-            effort->walked(1);
+            effort->walked(1, block.rough);
         if (monitor && index % monitorInterval == monitorInterval - 1 &&
             monitor->stopRequested(walk.done()) && (into.total > 0 || into.zero)) {
             partial = true;
@@ -1059,8 +1081,10 @@ std::optional<qint64> FirstNumberPool::State::pick(u128 position) const
         before += block.weight();
         ++walked;
     }
+    // Picks walk no further than the spacing of the checkpoints; priced as the rough blocks
+    // they may be.
     if (effort)
-        effort->walked(walked);
+        effort->walked(walked, true);
     const u128 offset = position - before;
     const quint64 cofactors = block.kHigh - block.kLow;
     const quint64 m = block.mLow + quint64(offset / cofactors);
@@ -1143,7 +1167,7 @@ const FirstNumberPool::State::Plan& FirstNumberPool::State::plan() const
     const quint64 width = quint64(firstMax) - quint64(low) + 1;
     // The largest numbers of a range take longest to check.
     const double members = double(width) * (Check(firstMax, rule, tuning).cost() + Cost::draw());
-    const double blocks = Cost::blocks(walk.estimatedBlocks());
+    const double blocks = walk.estimatedCost();
     p.byMembers = width <= quint64(membersLimit) && members <= blocks;
     p.cost = p.byMembers ? members : blocks;
     return p;
@@ -1161,10 +1185,10 @@ void Effort::tried(quint64 n, quint64 candidates)
     nanoseconds += Cost::remainders(n, candidates);
 }
 
-void Effort::walked(quint64 count)
+void Effort::walked(quint64 count, bool rough)
 {
     blocks += count;
-    nanoseconds += Cost::blocks(count);
+    nanoseconds += rough ? Cost::roughBlocks(count) : Cost::blocks(count);
 }
 
 } // namespace DivisorSearch

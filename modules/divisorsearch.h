@@ -35,7 +35,7 @@ struct Effort {
 
     void factored(quint64 n);
     void tried(quint64 n, quint64 candidates);
-    void walked(quint64 count);
+    void walked(quint64 count, bool rough);
 };
 
 // What a search may be told besides its ranges; the defaults are the program's own. Tests force

@@ -19,6 +19,7 @@ constexpr double smallRemainder = 11;
 constexpr double largeRemainder = 14;
 
 constexpr double block = 20;
+constexpr double roughBlock = 70;
 constexpr double oneDraw = 30;
 
 } // namespace
@@ -41,6 +42,11 @@ double remainders(quint64 n, quint64 count)
 double blocks(quint64 count)
 {
     return double(count) * block;
+}
+
+double roughBlocks(quint64 count)
+{
+    return double(count) * roughBlock;
 }
 
 double draw()

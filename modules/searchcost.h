@@ -15,8 +15,10 @@ namespace DivisorSearch::Cost
 double factoring(quint64 n);
 // Trying `count` candidates on n, a remainder each.
 double remainders(quint64 n, quint64 count);
-// Walking `count` blocks of the walk over the divisors.
+// Walking `count` blocks of the walk over the divisors; rough blocks, which gather runs of
+// divisors, take longer each.
 double blocks(quint64 count);
+double roughBlocks(quint64 count);
 // Drawing one first number, before it is checked.
 double draw();
 
@@ -26,7 +28,7 @@ quint64 trialLimit(quint64 n);
 // Redrawing goes on for at least this many misses, and then for as long as looking at the
 // whole first range would take, but never past this many nanoseconds.
 constexpr quint64 redrawMinimum = 16;
-constexpr double redrawCeiling = 20e6;
+constexpr double redrawCeiling = 50e6;
 
 } // namespace DivisorSearch::Cost
 

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -289,7 +290,7 @@ void ours_walkStep(benchmark::State& state)
     state.counters["per_block"] = benchmark::Counter(
         double(effort.blocks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(ours_walkStep)->Arg(0)->Arg(3)->Arg(11)->Arg(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(ours_walkStep)->Arg(0)->Arg(3)->Arg(11)->Arg(14)->Arg(15)->Unit(benchmark::kMillisecond);
 
 // A grid over where the two ranges lie and how wide they are, as the settings form admits them:
 // for each cell the settings check, the first question and two more, each from a fresh module
@@ -297,8 +298,19 @@ BENCHMARK(ours_walkStep)->Arg(0)->Arg(3)->Arg(11)->Arg(14)->Unit(benchmark::kMil
 // stay under a fifth of a second.
 struct Cell {
     qint64 firstMin, firstMax, lastMin, lastMax;
-    double seconds = 0; // the slowest of the cell's checks and questions
+    // The slowest of the cell's checks and questions, in the processor time the program took,
+    // which other load on the machine changes little, and as the clock on the wall saw it.
+    double seconds = 0;
+    double wallSeconds = 0;
 };
+
+// Processor time of this thread, in seconds.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 // The first range from `at` up, the second down to `at`, both within 64 bits.
 std::pair<qint64, qint64> upFrom(qint64 at, qint64 width)
@@ -344,11 +356,21 @@ void sweep(benchmark::State& state)
     for (auto _ : state) {
         for (Cell& c : cells) {
             c.seconds = 0;
+            c.wallSeconds = 0;
             for (int start = 0; start < starts; ++start) {
                 QSettings().clear();
                 DivisionModule module(nullptr);
                 QElapsedTimer clock;
-                clock.start();
+                double cpu = 0;
+                const auto begin = [&] {
+                    clock.start();
+                    cpu = threadSeconds();
+                };
+                const auto end = [&] {
+                    c.seconds = std::max(c.seconds, threadSeconds() - cpu);
+                    c.wallSeconds = std::max(c.wallSeconds, double(clock.nsecsElapsed()) / 1e9);
+                };
+                begin();
                 const bool admitted =
                     DivisionModule::hasDivisors(c.firstMin, c.firstMax, c.lastMin, c.lastMax);
                 if (admitted) {
@@ -356,11 +378,11 @@ void sweep(benchmark::State& state)
                                      false);
                     benchmark::DoNotOptimize(module.newQuestion());
                 }
-                c.seconds = std::max(c.seconds, double(clock.nsecsElapsed()) / 1e9);
+                end();
                 for (int later = 0; admitted && later < 2; ++later) {
-                    clock.restart();
+                    begin();
                     benchmark::DoNotOptimize(module.newQuestion());
-                    c.seconds = std::max(c.seconds, double(clock.nsecsElapsed()) / 1e9);
+                    end();
                 }
             }
         }
@@ -370,8 +392,9 @@ void sweep(benchmark::State& state)
     std::printf("%zu cells, worst of %d starts each; the slowest:\n", cells.size(), starts);
     for (std::size_t i = 0; i < 5 && i < cells.size(); ++i) {
         const Cell& c = cells[i];
-        std::printf("  %8.1f ms  first %lld..%lld  second %lld..%lld\n", c.seconds * 1e3,
-                    c.firstMin, c.firstMax, c.lastMin, c.lastMax);
+        std::printf("  %8.1f ms (%.1f ms on the wall)  first %lld..%lld  second %lld..%lld\n",
+                    c.seconds * 1e3, c.wallSeconds * 1e3, c.firstMin, c.firstMax, c.lastMin,
+                    c.lastMax);
     }
     state.counters["worst_ms"] = cells.front().seconds * 1e3;
     if (cells.front().seconds > 0.2)
