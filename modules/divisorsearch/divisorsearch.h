@@ -13,6 +13,15 @@
 // Whole-number division questions: which second numbers a first number offers, which first
 // numbers offer any, and drawing among those. Signed 64-bit throughout; no widgets, so the
 // searches are reported to a Monitor.
+//
+// How the parts meet. The candidates (candidates.cpp) are what a first number offers, found by
+// trying each or by factoring. The settings check (check.h, settingscheck.cpp) tells whether a
+// first number qualifies, and whether any of a range does, racing number-by-number checks
+// against the walk (blockwalk.h), which reaches every qualifying number from the divisors'
+// side. The pool (pool.h, pool.cpp) draws among the qualifying numbers of a range by looking at
+// it once, number by number or by a walk it keeps checkpoints of; the range memory
+// (rangememory.cpp) keeps what pools found for ranges that come back. Each choice between
+// these ways goes by the cost model (searchcost.h), which prices every step in nanoseconds.
 namespace DivisorSearch
 {
 

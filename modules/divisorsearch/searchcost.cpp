@@ -1,5 +1,7 @@
 #include "searchcost.h"
 
+#include "divisorsearch.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -60,3 +62,26 @@ quint64 trialLimit(quint64 n)
 }
 
 } // namespace DivisorSearch::Cost
+
+namespace DivisorSearch
+{
+
+void Effort::factored(quint64 n)
+{
+    ++factorings;
+    nanoseconds += Cost::factoring(n);
+}
+
+void Effort::tried(quint64 n, quint64 candidates)
+{
+    remainders += candidates;
+    nanoseconds += Cost::remainders(n, candidates);
+}
+
+void Effort::walked(quint64 count, bool rough)
+{
+    blocks += count;
+    nanoseconds += rough ? Cost::roughBlocks(count) : Cost::blocks(count);
+}
+
+} // namespace DivisorSearch
