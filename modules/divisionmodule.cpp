@@ -3,6 +3,7 @@
 #include "answercheck.h"
 #include "modulesettings.h"
 #include "processrandom.h"
+#include "searchcost.h"
 #include "searchprogress.h"
 
 #include <boost/random/mersenne_twister.hpp>
@@ -19,12 +20,6 @@ namespace
 
 constexpr QLatin1String group("divisionmodule");
 
-// Redraws tried before drawing among the qualifying first numbers directly: a few at least,
-// since most ranges qualify often; then as many as looking at the whole range would cost, but
-// never more than a few milliseconds of searching.
-constexpr quint64 redrawMinimum = 16;
-constexpr quint64 redrawLimit = 1000;
-
 } // namespace
 
 struct DivisionModule::FirstNumberGenerator {
@@ -40,7 +35,9 @@ struct DivisionModule::FirstNumberGenerator {
         draw;
 };
 
-DivisionModule::DivisionModule(MainWindow* mainWindow) : ModuleBase(mainWindow)
+DivisionModule::DivisionModule(MainWindow* mainWindow, const DivisorSearch::Tuning& tuning,
+                               DivisorSearch::PoolMemory::Limits memory)
+    : ModuleBase(mainWindow), poolMemory(memory), tuning(tuning)
 {
     {
         SettingsReader settings(group);
@@ -143,11 +140,9 @@ QString DivisionModule::newIntegerQuestion()
     quint64 misses = 0;
     for (;;) {
         qint64 n = 0;
-        if (!pool && misses == redrawMinimum)
-            pool = std::make_unique<DivisorSearch::FirstNumberPool>(
-                firstMinInt, firstMaxInt, lastMinInt, lastMaxInt, &poolMemory);
-        if (!pool ||
-            (!pool->isPrepared() && misses < std::min(redrawLimit, pool->preparationCost()))) {
+        if (!pool && misses == DivisorSearch::Cost::redrawMinimum)
+            makePool();
+        if (!pool || (!pool->isPrepared() && misses < redrawAllowance)) {
             n = genFirst->draw();
             // Where qualifying numbers are rare, most draws miss; a remembered range tells
             // them without factoring each.
@@ -163,7 +158,7 @@ QString DivisionModule::newIntegerQuestion()
         }
         SearchProgress progress(configFrame.get());
         const DivisorSearch::DivisorList divisors =
-            DivisorSearch::findCandidates(n, lastMinInt, lastMaxInt, &progress);
+            DivisorSearch::findCandidates(n, lastMinInt, lastMaxInt, &progress, tuning);
         if (divisors.isEmpty()) {
             ++misses;
             continue;
@@ -278,7 +273,22 @@ std::unique_ptr<DivisorSearch::DivisorList> DivisionModule::findDivisors(qint64 
 {
     SearchProgress progress(configFrame.get());
     return std::make_unique<DivisorSearch::DivisorList>(
-        DivisorSearch::findCandidates(n, lastMin, lastMax, &progress));
+        DivisorSearch::findCandidates(n, lastMin, lastMax, &progress, tuning));
+}
+
+// Redrawing gives each qualifying number its chance, and so does drawing among them: the pool
+// takes over once redrawing has missed for about as long as looking at the range takes, and
+// within a few milliseconds at most, so that rare qualifying numbers never stall a question.
+void DivisionModule::makePool()
+{
+    namespace Cost = DivisorSearch::Cost;
+    pool = std::make_unique<DivisorSearch::FirstNumberPool>(firstMinInt, firstMaxInt, lastMinInt,
+                                                            lastMaxInt, &poolMemory, tuning);
+    // The dearest first numbers to search are the largest.
+    const double miss =
+        Cost::draw() + DivisorSearch::candidatesCost(firstMaxInt, lastMinInt, lastMaxInt, tuning);
+    const double budget = std::min(pool->preparationCost(), Cost::redrawCeiling);
+    redrawAllowance = std::max(Cost::redrawMinimum, quint64(budget / miss));
 }
 
 void DivisionModule::resetGenFirst()

@@ -14,7 +14,10 @@
 class DivisionModule : public ModuleBase<DivisionConfigFrame>
 {
 public:
-    explicit DivisionModule(MainWindow* mainWindow);
+    // The searches for whole-number questions go by `tuning`, and remember ranges as far as
+    // `memory` allows.
+    explicit DivisionModule(MainWindow* mainWindow, const DivisorSearch::Tuning& tuning = {},
+                            DivisorSearch::PoolMemory::Limits memory = {});
     ~DivisionModule() override;
 
     QString newQuestion() override;
@@ -49,6 +52,7 @@ private:
     // The other mode's bounds, as the store holds them.
     void readDecimalRanges();
     void readIntegerRanges();
+    void makePool();
 
     BigFixedPoint firstMin;
     BigFixedPoint firstMax;
@@ -74,6 +78,9 @@ private:
     DivisorSearch::PoolMemory poolMemory;
     // Set up once redrawing has proved too slow for the current ranges.
     std::unique_ptr<DivisorSearch::FirstNumberPool> pool;
+    // Redraws that may miss before the pool draws instead, set with the pool.
+    quint64 redrawAllowance = 0;
+    DivisorSearch::Tuning tuning;
 };
 
 #endif

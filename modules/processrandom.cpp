@@ -33,7 +33,9 @@ int next()
 
 quint64 below(quint64 count)
 {
-    Q_ASSERT(count > 0);
+    // No index lies below 0; going on would divide by zero.
+    if (count == 0)
+        qFatal("ProcessRandom::below: no index below 0");
     // 2^64 mod count draws would fall to the lowest indices once more than to the others: those
     // are drawn again.
     const quint64 rejected = (quint64(0) - count) % count;

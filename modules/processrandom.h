@@ -14,7 +14,8 @@ void seed(quint32 seed);
 // Uniform over 0 to RAND_MAX, both included.
 int next();
 // Uniform over 0 to count - 1, for any count from 1 to 2^64 - 1: an index into a list of any
-// length, each with the same chance.
+// length, each with the same chance. A count of 0 ends the program with a message, in every
+// build: an empty list has no index to give.
 quint64 below(quint64 count);
 
 // A seed for a module's own engine: the low 32 bits of the clock in milliseconds, so that every

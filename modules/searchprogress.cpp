@@ -10,6 +10,9 @@ namespace
 {
 constexpr int steps = 100000000;
 constexpr qint64 updateInterval = 50; // ms
+// A window that takes no input for longer must say why, and offer Cancel, however well the
+// search foresees its end.
+constexpr qint64 showAfter = 400; // ms
 } // namespace
 
 SearchProgress::SearchProgress(QWidget* parent) : parent(parent) {}
@@ -50,6 +53,8 @@ bool SearchProgress::stopRequested(double done)
         value = std::clamp(std::max(value + 1, int(std::lround(done * steps))), 1, steps - 1);
         dialog->setValue(value);
     }
+    if (!dialog->isVisible() && now >= showAfter)
+        dialog->show();
     if (dialog->isVisible())
         QCoreApplication::processEvents();
     else

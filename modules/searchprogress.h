@@ -11,8 +11,9 @@ class QProgressDialog;
 class QWidget;
 
 // Keeps the window alive during a long search: a window-modal progress dialog with a Cancel
-// button, which QProgressDialog shows only once the search has lasted its minimum duration;
-// until then the windows are repainted every update, so no search freezes them.
+// button, which shows once the search has lasted a little under half a second, or earlier when
+// QProgressDialog foresees a long one; until then the windows are repainted every update, so no
+// search freezes them.
 // Searches that end quickly never create the dialog. The dialog is updated by elapsed time, so
 // the cost per step of a search stays one counter.
 class SearchProgress : public DivisorSearch::Monitor

@@ -8,6 +8,7 @@
 #include "rootsmodule.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,6 +20,10 @@
 #include <boost/random/uniform_int_distribution.hpp>
 #include <gmpxx.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -215,6 +220,11 @@ const CheckCase firstQuestionCases[] = {
     // One first number, the largest magnitude of the second range, divides itself; no other
     // of the billion divisors brings one in.
     {999999999959163721LL, 999999999999998757LL, -999999999959163721LL, -999999998959163721LL},
+    // A few dozen first numbers qualify, and checking one factors it.
+    {9000000000000000000LL, 9000000000000060000LL, 2998000000LL, 3000000000LL},
+    {9000000000000000000LL, 9000000000000090000LL, 2998000000LL, 3000000000LL},
+    {9223371036854775807LL, 9223372036854775807LL, 2000000000LL, 3000000000LL},
+    {9223372035854775807LL, 9223372036854775807LL, -1001000000LL, -1000000000LL},
 };
 
 void firstQuestionArguments(benchmark::internal::Benchmark* benchmark)
@@ -261,6 +271,136 @@ void ours_questionAfterOtherSetting(benchmark::State& state)
     }
 }
 BENCHMARK(ours_questionAfterOtherSetting)->Apply(firstQuestionArguments);
+
+// What the cost model takes a step of the walk over the divisors to cost: pools that look at wide
+// ranges by walking, timed against the blocks they walked.
+void ours_walkStep(benchmark::State& state)
+{
+    const CheckCase& c = firstQuestionCases[state.range(0)];
+    DivisorSearch::Effort effort;
+    DivisorSearch::Tuning tuning;
+    tuning.effort = &effort;
+    boost::random::mt19937 engine(3);
+    for (auto _ : state) {
+        DivisorSearch::FirstNumberPool pool(c.firstMin, c.firstMax, c.lastMin, c.lastMax, nullptr,
+                                            tuning);
+        benchmark::DoNotOptimize(pool.draw(engine, nullptr));
+    }
+    state.counters["blocks"] = double(effort.blocks) / double(state.iterations());
+    state.counters["per_block"] = benchmark::Counter(
+        double(effort.blocks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(ours_walkStep)->Arg(0)->Arg(3)->Arg(11)->Arg(14)->Arg(15)->Unit(benchmark::kMillisecond);
+
+// A grid over where the two ranges lie and how wide they are, as the settings form admits them:
+// for each cell the settings check, the first question and two more, each from a fresh module
+// (new seeds) several times; a cell counts with its slowest. Prints the worst cells, which must
+// stay under a fifth of a second.
+struct Cell {
+    qint64 firstMin, firstMax, lastMin, lastMax;
+    // The slowest of the cell's checks and questions, in the processor time the program took,
+    // which other load on the machine changes little, and as the clock on the wall saw it.
+    double seconds = 0;
+    double wallSeconds = 0;
+};
+
+// Processor time of this thread, in seconds.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The first range from `at` up, the second down to `at`, both within 64 bits.
+std::pair<qint64, qint64> upFrom(qint64 at, qint64 width)
+{
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    return at > top - width ? std::pair{top - width, top} : std::pair{at, at + width};
+}
+
+std::pair<qint64, qint64> downTo(qint64 at, qint64 width)
+{
+    constexpr qint64 bottom = std::numeric_limits<qint64>::min();
+    return at < bottom + width ? std::pair{bottom, bottom + width} : std::pair{at - width, at};
+}
+
+std::vector<Cell> sweepCells()
+{
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    const qint64 positions[] = {1000,        power10(6),  power10(9),      power10(12),
+                                power10(15), power10(18), 9 * power10(18), top};
+    const qint64 widths[] = {0, 100, 10000, power10(6), power10(9), power10(12)};
+    // Second ranges end at these; 3 * 10^9 is the root of 9 * 10^18.
+    const qint64 lastPositions[] = {1000,        power10(6),  power10(9), 3 * power10(9),
+                                    power10(12), power10(18), top,        -power10(9)};
+    std::vector<Cell> cells;
+    for (const qint64 at : positions)
+        for (const qint64 width : widths)
+            for (const qint64 lastAt : lastPositions)
+                for (const qint64 lastWidth : widths) {
+                    const auto [firstMin, firstMax] = upFrom(at, width);
+                    const auto [lastMin, lastMax] = downTo(lastAt, lastWidth);
+                    cells.push_back({firstMin, firstMax, lastMin, lastMax});
+                }
+    // Qualifying first numbers a few dozen among tens of thousands, each checked by factoring.
+    for (const qint64 width : {30000, 60000, 90000})
+        cells.push_back({9 * power10(18), 9 * power10(18) + width, 2998000000, 3000000000});
+    return cells;
+}
+
+void sweep(benchmark::State& state)
+{
+    const int starts = int(state.range(0));
+    std::vector<Cell> cells = sweepCells();
+    for (auto _ : state) {
+        for (Cell& c : cells) {
+            c.seconds = 0;
+            c.wallSeconds = 0;
+            for (int start = 0; start < starts; ++start) {
+                QSettings().clear();
+                DivisionModule module(nullptr);
+                QElapsedTimer clock;
+                double cpu = 0;
+                const auto begin = [&] {
+                    clock.start();
+                    cpu = threadSeconds();
+                };
+                const auto end = [&] {
+                    c.seconds = std::max(c.seconds, threadSeconds() - cpu);
+                    c.wallSeconds = std::max(c.wallSeconds, double(clock.nsecsElapsed()) / 1e9);
+                };
+                begin();
+                const bool admitted =
+                    DivisionModule::hasDivisors(c.firstMin, c.firstMax, c.lastMin, c.lastMax);
+                if (admitted) {
+                    module.setConfig(c.firstMin, c.firstMax, c.lastMin, c.lastMax, false, true, 0,
+                                     false);
+                    benchmark::DoNotOptimize(module.newQuestion());
+                }
+                end();
+                for (int later = 0; admitted && later < 2; ++later) {
+                    begin();
+                    benchmark::DoNotOptimize(module.newQuestion());
+                    end();
+                }
+            }
+        }
+    }
+    std::sort(cells.begin(), cells.end(),
+              [](const Cell& a, const Cell& b) { return a.seconds > b.seconds; });
+    std::printf("%zu cells, worst of %d starts each; the slowest:\n", cells.size(), starts);
+    for (std::size_t i = 0; i < 5 && i < cells.size(); ++i) {
+        const Cell& c = cells[i];
+        std::printf("  %8.1f ms (%.1f ms on the wall)  first %lld..%lld  second %lld..%lld\n",
+                    c.seconds * 1e3, c.wallSeconds * 1e3, c.firstMin, c.firstMax, c.lastMin,
+                    c.lastMax);
+    }
+    state.counters["worst_ms"] = cells.front().seconds * 1e3;
+    if (cells.front().seconds > 0.2)
+        state.SkipWithError("a cell took longer than 0.2 s");
+}
+BENCHMARK(sweep)->Arg(3)->ArgName("starts")->Iterations(1)->Unit(benchmark::kSecond);
 
 // Decimal roots of degree 1000 to 100 places of 44-digit bases: the base scaled by 10^101000, so
 // the root is the bulk of the work.

@@ -6,8 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace
@@ -67,6 +70,36 @@ void trial(benchmark::State& state)
         benchmark::DoNotOptimize(trialFactors(all[i++ % all.size()]));
 }
 BENCHMARK(trial)->Apply(kinds)->Iterations(2);
+
+// Uniformly random 64-bit numbers, each timed alone (the least of three runs, so that other load
+// counts less): the mean, the median and the slowest one in a thousand, in microseconds.
+void ours_random64(benchmark::State& state)
+{
+    std::mt19937_64 engine(7);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const std::uint64_t n = engine();
+        double best = 0;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(Factoring::divisors(n));
+            const double took =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count();
+            best = run == 0 ? took : std::min(best, took);
+        }
+        times.push_back(best);
+    }
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (const double t : times)
+        sum += t;
+    state.counters["mean_us"] = sum / double(times.size());
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["p99.9_us"] = times[times.size() * 999 / 1000];
+    state.counters["max_us"] = times.back();
+}
+BENCHMARK(ours_random64)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

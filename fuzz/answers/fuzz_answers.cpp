@@ -14,7 +14,8 @@
 //   bytes 6-9   seed of every random source: the process-wide generator, the modules' own
 //               engines and the number type's random state, so that the input replays exactly
 //   four lines  first minimum, first maximum, second minimum, second maximum, in C notation
-//               ("-12.5"); powers and roots take the base range from the first two
+//               ("-12.5"); powers and roots take the base range from the first two; whole-number
+//               division reads up to 19 digits of each, held to 64 bits
 //   the rest    the answer
 
 #include "additionmodule.h"
@@ -30,6 +31,7 @@
 #include "rootsmodule.h"
 #include "subtractionmodule.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -93,6 +95,9 @@ struct Harness {
 
 Harness* harness = nullptr;
 
+// Milliseconds.
+constexpr qint64 questionLimit = 500;
+
 [[noreturn]] void fail(const char* what, const QString& detail)
 {
     std::fprintf(stderr, "%s: \"%s\"\n", what, detail.toUtf8().constData());
@@ -133,20 +138,23 @@ BigFixedPoint bound(const QByteArray& line, bool allowNegative = true)
     return BigFixedPoint(text);
 }
 
-// The whole part of a bound, within the 64 bits the integers-only fields hold.
+// The whole part of a bound, up to 19 digits, held to the 64 bits the integers-only fields hold.
 qint64 integerBound(const QByteArray& line)
 {
-    qint64 value = 0;
+    const bool negative = line.startsWith('-');
+    const quint64 limit = negative ? quint64(1) << 63 : (quint64(1) << 63) - 1;
+    quint64 value = 0;
     int digits = 0;
     for (const char c : line) {
         if (c == '.')
             break;
-        if (c >= '0' && c <= '9' && digits < 18) {
-            value = value * 10 + (c - '0');
+        if (c >= '0' && c <= '9' && digits < 19) {
+            value = value * 10 + quint64(c - '0');
             ++digits;
         }
     }
-    return line.startsWith('-') ? -value : value;
+    value = std::min(value, limit);
+    return negative ? qint64(quint64(0) - value) : qint64(value);
 }
 
 template <class T> void order(T& min, T& max)
@@ -205,10 +213,6 @@ bool configure(PracticeModule* module, const Settings& s)
             qint64 lastMin = integerBound(s.lines[2]), lastMax = integerBound(s.lines[3]);
             order(firstMin, firstMax);
             order(lastMin, lastMax);
-            // Finding first numbers with divisors costs up to a step for each second number
-            // below the root of the first maximum: a million of them keep an input well within
-            // the timeout under the sanitizers, while the numbers still reach 18 digits.
-            lastMax = std::min(lastMax, lastMin + 1000000);
             if (!DivisionModule::hasDivisors(firstMin, firstMax, lastMin, lastMax))
                 return false;
             division->setConfig(firstMin, firstMax, lastMin, lastMax, s.largestNumberFirst, true,
@@ -380,17 +384,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // screen, which for random text means a font fallback search per input and is Qt's business.
     harness->answerField->setEchoMode(QLineEdit::NoEcho);
 
-    // Whole-number division looks at the first range for the numbers that have divisors in the
-    // second, which may take a tenth of a second. The program remembers the last two ranges;
-    // inputs that mutate others bring back ranges looked at thousands of inputs before, and
-    // looking at them again took a fifth of the run. Draws are the same either way.
-    DivisorSearch::PoolMemory::setLimits({4096, std::size_t(256) << 20});
-
     // Without a window of their own, changed settings do not ask for a question by themselves.
     harness->modules[Addition] = std::make_unique<AdditionModule>(nullptr);
     harness->modules[Subtraction] = std::make_unique<SubtractionModule>(nullptr);
     harness->modules[Multiplication] = std::make_unique<MultiplicationModule>(nullptr);
-    harness->modules[Division] = std::make_unique<DivisionModule>(nullptr);
+    // Whole-number division looks at the first range for the numbers that have divisors in the
+    // second, which may take a tenth of a second. The program remembers the last two ranges;
+    // inputs that mutate others bring back ranges looked at thousands of inputs before, and
+    // looking at them again took a fifth of the run. Draws are the same either way.
+    harness->modules[Division] = std::make_unique<DivisionModule>(
+        nullptr, DivisorSearch::Tuning{},
+        DivisorSearch::PoolMemory::Limits{4096, std::size_t(256) << 20});
     harness->modules[Powers] = std::make_unique<PowersModule>(nullptr);
     harness->modules[Roots] = std::make_unique<RootsModule>(nullptr);
     return 0;
@@ -420,8 +424,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProcessRandom::seed(seed);
     ProcessRandom::fixEngineSeeds(seed);
     BigFixedPoint::seedRandom(seed);
-    if (!configure(module, settings))
-        return -1; // refused by the form: nothing to learn from this input
+    // From the form's check of the settings on, as a user waits for the question.
+    QElapsedTimer clock;
+    clock.start();
+    if (!configure(module, settings)) {
+        if (const qint64 took = clock.elapsed(); took > questionLimit)
+            fail("refusing the settings took too long", QStringLiteral("%1 ms").arg(took));
+        return -1; // refused by the form: nothing more to learn from this input
+    }
     // The module's engine starts afresh whether or not the settings changed, so that nothing
     // of the inputs before shows in this one.
     reseed(module, settings.kind);
@@ -429,6 +439,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     h.relay->target = module;
     h.relay->drawNext = true;
     h.window->nextQuestion();
+    // The window must not stall: a question that takes longer is a finding of its own, well
+    // before libFuzzer's time-out, which is kept for inputs that hang.
+    if (const qint64 took = clock.elapsed(); took > questionLimit)
+        fail("a question took too long", QStringLiteral("%1 ms").arg(took));
 
     const QString solution = module->getSolution();
     const qsizetype equals = solution.lastIndexOf(QStringLiteral(" = "));

@@ -3,15 +3,18 @@
 #include "divisorsearch.h"
 #include "exactdecimal.h"
 #include "localetext.h"
+#include "mainwindow.h"
 #include "processrandom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -88,19 +91,13 @@ Quotient parseIntegerSolution(const QString& solution)
     return {read(operands[0]), read(operands[1]), read(sides[1])};
 }
 
-// Restores the trial limit when a test ends, also a failing one.
-class TrialLimit
+// Searches that try every candidate one by one, however many there are.
+DivisorSearch::Tuning trialAlways()
 {
-public:
-    explicit TrialLimit(std::optional<quint64> limit)
-        : previous(DivisorSearch::setTrialLimit(limit))
-    {
-    }
-    ~TrialLimit() { DivisorSearch::setTrialLimit(previous); }
-
-private:
-    std::optional<quint64> previous;
-};
+    DivisorSearch::Tuning tuning;
+    tuning.trialLimit = std::numeric_limits<quint64>::max();
+    return tuning;
+}
 
 void setIntegerRanges(DivisionModule& module, qint64 firstMin, qint64 firstMax, qint64 lastMin,
                       qint64 lastMax)
@@ -137,7 +134,10 @@ private slots:
     void divisorPickIsUniform();
     void rareFirstNumbersStillGiveQuestions_data();
     void rareFirstNumbersStillGiveQuestions();
+    void noQuestionStallsTheWindow_data();
+    void noQuestionStallsTheWindow();
     void cancelEndsALongSearch();
+    void noIndexBelowZero();
     void windowsPaintBeforeTheDialogShows();
     void fixedSeedsRepeatARun();
     void rememberedRangesAskAsAFreshModule();
@@ -480,10 +480,105 @@ void TestDivisionModule::rareFirstNumbersStillGiveQuestions()
     QCOMPARE(seen, std::set<qint64>(firstNumbers.begin(), firstNumbers.end()));
 }
 
+void TestDivisionModule::noQuestionStallsTheWindow_data()
+{
+    QTest::addColumn<qint64>("firstMin");
+    QTest::addColumn<qint64>("firstMax");
+    QTest::addColumn<qint64>("lastMin");
+    QTest::addColumn<qint64>("lastMax");
+
+    // Qualifying numbers are a few dozen in the first range; checking one factors it.
+    const qint64 nine = 9000000000000000000LL;
+    const qint64 top = std::numeric_limits<qint64>::max();
+    const qint64 bottom = std::numeric_limits<qint64>::min();
+    QTest::newRow("near 9e18, 60000 wide") << nine << nine + 60000 << 2998000000LL << 3000000000LL;
+    QTest::newRow("near 9e18, 30000 wide") << nine << nine + 30000 << 2998000000LL << 3000000000LL;
+    QTest::newRow("near 9e18, 90000 wide") << nine << nine + 90000 << 2998000000LL << 3000000000LL;
+    QTest::newRow("top end") << top - 60000 << top << 3035000000LL << 3037000499LL;
+    QTest::newRow("second range to the top") << nine << nine + 60000 << 2998000000LL << top;
+    QTest::newRow("whole range") << bottom << top << 2998000000LL << 3000000000LL;
+    QTest::newRow("bottom end up to 0") << bottom << 0LL << bottom << bottom + 60000;
+}
+
+void TestDivisionModule::noQuestionStallsTheWindow()
+{
+    QFETCH(qint64, firstMin);
+    QFETCH(qint64, firstMax);
+    QFETCH(qint64, lastMin);
+    QFETCH(qint64, lastMax);
+
+    // What every question may take: the searches' work, priced by the cost model, so that the
+    // test does not depend on the machine's load.
+    const double budget = 0.2e9;
+    const auto stored = [&] {
+        QSettings settings;
+        settings.setValue(QStringLiteral("divisionmodule/integersonly"), true);
+        settings.setValue(QStringLiteral("divisionmodule/firstmin"), QString::number(firstMin));
+        settings.setValue(QStringLiteral("divisionmodule/firstmax"), QString::number(firstMax));
+        settings.setValue(QStringLiteral("divisionmodule/lastmin"), QString::number(lastMin));
+        settings.setValue(QStringLiteral("divisionmodule/lastmax"), QString::number(lastMax));
+    };
+    const auto check = [&](const DivisorSearch::Effort& effort, DivisionModule* module) {
+        QVERIFY2(effort.nanoseconds < budget,
+                 qPrintable(QStringLiteral("%1 ms, %2 numbers factored")
+                                .arg(effort.nanoseconds / 1e6)
+                                .arg(effort.factorings)));
+        const Quotient q = parseIntegerSolution(module->getSolution());
+        QVERIFY(q.first >= firstMin && q.first <= firstMax);
+        // The second number is the divisor from the second range or its partner.
+        const auto inRange = [&](qint64 v) { return v >= lastMin && v <= lastMax; };
+        QVERIFY(inRange(q.second) || inRange(q.result));
+        QCOMPARE(q.second * q.result, q.first);
+    };
+
+    // Fresh starts, each with its own seeds: the window asks the first question as the module
+    // comes in, then one after each answer.
+    for (int start = 0; start < 4; ++start) {
+        ArithmoTest::clearSettings();
+        stored();
+        MainWindow window;
+        DivisorSearch::Effort effort;
+        DivisorSearch::Tuning tuning;
+        tuning.effort = &effort;
+        auto* module = new DivisionModule(&window, tuning);
+        window.moduleChange(module);
+        check(effort, module);
+        if (QTest::currentTestFailed())
+            return;
+        auto* answerField = window.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        for (int later = 0; later < 2; ++later) {
+            effort = {};
+            answerField->setText(QStringLiteral("0"));
+            window.on_lineEdit_returnPressed();
+            check(effort, module);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // The question after the form adopts the ranges.
+    ArithmoTest::clearSettings();
+    MainWindow window;
+    DivisorSearch::Effort effort;
+    DivisorSearch::Tuning tuning;
+    tuning.effort = &effort;
+    auto* module = new DivisionModule(&window, tuning);
+    window.moduleChange(module);
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    tabs->setCurrentIndex(1);
+    child<QCheckBox>(*module, "integerResultCheckBox")->setChecked(true);
+    const qint64 bounds[] = {firstMin, firstMax, lastMin, lastMax};
+    for (int i = 0; i < 4; ++i)
+        field(*module, rangeFields[i])->setText(QString::number(bounds[i]));
+    effort = {};
+    tabs->setCurrentIndex(0);
+    QCOMPARE(tabs->currentIndex(), 0);
+    check(effort, module);
+}
+
 void TestDivisionModule::cancelEndsALongSearch()
 {
     // Trial division over 2^62 candidates: only Cancel ends it.
-    const TrialLimit trialAlways(std::numeric_limits<quint64>::max());
     const qint64 n = 4611686014132420609LL; // (2^31 - 1)^2
     const auto cancel = [](QWidget* modal) {
         auto* dialog = qobject_cast<QProgressDialog*>(modal);
@@ -493,7 +588,7 @@ void TestDivisionModule::cancelEndsALongSearch()
         dialog->cancel();
     };
 
-    DivisionModule module(nullptr);
+    DivisionModule module(nullptr, trialAlways());
     ArithmoTest::answerNextModal(cancel);
     // The first candidate, -n, is found at once; the next, -(2^31 - 1), never.
     QCOMPARE(module.findDivisors(n, -n, 3037000499LL)->toVector(), Values{-n});
@@ -507,13 +602,32 @@ void TestDivisionModule::cancelEndsALongSearch()
     QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
 }
 
+void TestDivisionModule::noIndexBelowZero()
+{
+    // Run again as a child, which asks for an index into an empty list: it must stop with a
+    // message, not divide by zero or hand back an index, whatever the build.
+    if (qEnvironmentVariableIsSet("ARITHMO_INDEX_BELOW_ZERO")) {
+        const quint64 index = ProcessRandom::below(0);
+        QFAIL(qPrintable(QStringLiteral("index %1").arg(index)));
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ARITHMO_INDEX_BELOW_ZERO"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("noIndexBelowZero")});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY(child.readAll().contains("no index below 0"));
+}
+
 void TestDivisionModule::windowsPaintBeforeTheDialogShows()
 {
     // The same endless search: a timer of the window's keeps running before the progress
     // dialog shows itself, and cancels the search through the dialog it finds.
-    const TrialLimit trialAlways(std::numeric_limits<quint64>::max());
     const qint64 n = 4611686014132420609LL;
-    DivisionModule module(nullptr);
+    DivisionModule module(nullptr, trialAlways());
     int ticks = 0;
     bool shown = false;
     QTimer timer;

@@ -23,20 +23,13 @@ using Values = std::vector<qint64>;
 constexpr qint64 int64Min = std::numeric_limits<qint64>::min();
 constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
 
-// Sets one of the search's test seams while it lives and restores it when a test ends, also a
-// failing one.
-template <class T, T (*set)(T)> class Seam
+// A search that tries every candidate up to `limit` one by one, and factors beyond.
+Tuning trialLimit(std::optional<quint64> limit)
 {
-public:
-    explicit Seam(T value) : previous(set(value)) {}
-    ~Seam() { set(previous); }
-
-private:
-    T previous;
-};
-
-using TrialLimit = Seam<std::optional<quint64>, setTrialLimit>;
-using CheckpointLimit = Seam<std::size_t, setCheckpointLimit>;
+    Tuning tuning;
+    tuning.trialLimit = limit;
+    return tuning;
+}
 
 // The ranges check of the settings form, examined number by number.
 bool exhaustiveHasDivisors(qint64 firstMin, qint64 firstMax, qint64 lastMin, qint64 lastMax)
@@ -138,8 +131,7 @@ void TestDivisorSearch::candidateLists()
     // Chosen by the size of n, always factoring, always trying every candidate.
     const std::optional<quint64> limits[] = {std::nullopt, 0, std::numeric_limits<quint64>::max()};
     for (std::optional<quint64> limit : limits) {
-        const TrialLimit trial(limit);
-        const DivisorList found = findCandidates(n, lastMin, lastMax);
+        const DivisorList found = findCandidates(n, lastMin, lastMax, nullptr, trialLimit(limit));
         QCOMPARE(found.toVector(), expected);
         QCOMPARE(found.size(), quint64(expected.size()));
     }
@@ -180,8 +172,8 @@ void TestDivisorSearch::fastSearchFindsWhatTrialDivisionFinds()
         const Values plain = trialCandidates(n, lastMin, lastMax).toVector();
         // By factoring, and by trying the candidates one by one.
         for (quint64 limit : {quint64(0), std::numeric_limits<quint64>::max()}) {
-            const TrialLimit trial(limit);
-            const Values fast = findCandidates(n, lastMin, lastMax).toVector();
+            const Values fast =
+                findCandidates(n, lastMin, lastMax, nullptr, trialLimit(limit)).toVector();
             if (fast != plain) {
                 QFAIL(qPrintable(QStringLiteral("n %1, second range %2..%3, limit %4: %5 "
                                                 "candidates, not %6")
@@ -302,10 +294,10 @@ void TestDivisorSearch::poolDrawsEveryQualifyingNumberAlike()
 
     const Values qualifying = qualifyingNumbers(firstMin, firstMax, lastMin, lastMax);
     QVERIFY(!qualifying.empty());
-    std::optional<CheckpointLimit> limit;
+    Tuning tuning;
     if (checkpoints > 0)
-        limit.emplace(std::size_t(checkpoints));
-    FirstNumberPool pool(firstMin, firstMax, lastMin, lastMax);
+        tuning.checkpointLimit = std::size_t(checkpoints);
+    FirstNumberPool pool(firstMin, firstMax, lastMin, lastMax, nullptr, tuning);
     boost::random::mt19937 engine(5);
     constexpr int perNumber = 200;
     std::map<qint64, int> seen;
@@ -424,9 +416,7 @@ void TestDivisorSearch::memoryKeepsWhatItsLimitsAllow()
     QFETCH(quint64, bytes);
     QFETCH(bool, kept);
 
-    const PoolMemory::Limits previous = PoolMemory::setLimits({std::size_t(ranges), bytes});
-    const auto restore = qScopeGuard([previous] { PoolMemory::setLimits(previous); });
-    PoolMemory memory;
+    PoolMemory memory({std::size_t(ranges), std::size_t(bytes)});
     // Ranges whose numbers are tried one by one, which reports progress.
     const auto look = [&memory](qint64 lastMax) {
         CountingMonitor monitor;
