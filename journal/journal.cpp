@@ -91,6 +91,26 @@ const char answerColumns[] =
 
 } // namespace
 
+struct Journal::Statements {
+    explicit Statements(const QSqlDatabase& db) : answer(db), day(db), sessionTotal(db)
+    {
+        answer.prepare(QStringLiteral(
+            "INSERT INTO answers (session, judged, day, module, question, typed, right, "
+            "solution, time_ms, time_counts) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        day.prepare(QStringLiteral(
+            "INSERT INTO days VALUES (?, ?, 1, ?, ?) ON CONFLICT (module, day) DO UPDATE SET "
+            "answers = answers + 1, right = right + excluded.right, timed = timed + "
+            "excluded.timed"));
+        sessionTotal.prepare(QStringLiteral(
+            "INSERT INTO session_totals VALUES (?, ?, 1, ?, ?) ON CONFLICT (session, module) DO "
+            "UPDATE SET answers = answers + 1, right = right + excluded.right, timed = timed + "
+            "excluded.timed"));
+    }
+    QSqlQuery answer;
+    QSqlQuery day;
+    QSqlQuery sessionTotal;
+};
+
 QString Journal::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
@@ -111,6 +131,7 @@ Journal::Journal(const QString& path, qint64 sessionStartUtcMs)
 
 Journal::~Journal()
 {
+    statements.reset();
     if (QSqlDatabase::contains(connection)) {
         QSqlDatabase::database(connection, false).close();
         QSqlDatabase::removeDatabase(connection);
@@ -210,6 +231,7 @@ bool Journal::migrate(int from)
 
 bool Journal::moveAside()
 {
+    statements.reset();
     if (QSqlDatabase::contains(connection))
         QSqlDatabase::database(connection, false).close();
     const QString stem =
@@ -287,35 +309,33 @@ bool Journal::record(const JournalAnswer& answer)
         return fail(query.lastError());
     if (!ensureSession(query))
         return fail(query.lastError());
+    if (!statements)
+        statements = std::make_unique<Statements>(db);
     const qint64 day = localDay(answer.judgedUtcMs);
-    query.prepare(QStringLiteral(
-        "INSERT INTO answers (session, judged, day, module, question, typed, right, solution, "
-        "time_ms, time_counts) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    QSqlQuery& insert = statements->answer;
+    int i = 0;
     for (const QVariant& value :
          {QVariant(session), QVariant(answer.judgedUtcMs), QVariant(day), QVariant(answer.module),
           QVariant(answer.question), QVariant(answer.typed), QVariant(int(answer.right)),
           QVariant(answer.solution), QVariant(answer.timeMs), QVariant(int(answer.timeCounts))})
-        query.addBindValue(value);
-    if (!query.exec())
-        return fail(query.lastError());
-    query.prepare(QStringLiteral(
-        "INSERT INTO days VALUES (?, ?, 1, ?, ?) ON CONFLICT (module, day) DO UPDATE SET "
-        "answers = answers + 1, right = right + excluded.right, timed = timed + excluded.timed"));
-    query.addBindValue(answer.module);
-    query.addBindValue(day);
-    query.addBindValue(int(answer.right));
-    query.addBindValue(int(answer.timeCounts));
-    if (!query.exec())
-        return fail(query.lastError());
-    query.prepare(QStringLiteral(
-        "INSERT INTO session_totals VALUES (?, ?, 1, ?, ?) ON CONFLICT (session, module) DO UPDATE "
-        "SET answers = answers + 1, right = right + excluded.right, timed = timed + "
-        "excluded.timed"));
-    query.addBindValue(session);
-    query.addBindValue(answer.module);
-    query.addBindValue(int(answer.right));
-    query.addBindValue(int(answer.timeCounts));
-    if (!query.exec() || !query.exec(QStringLiteral("COMMIT")))
+        insert.bindValue(i++, value);
+    if (!insert.exec())
+        return fail(insert.lastError());
+    QSqlQuery& days = statements->day;
+    days.bindValue(0, answer.module);
+    days.bindValue(1, day);
+    days.bindValue(2, int(answer.right));
+    days.bindValue(3, int(answer.timeCounts));
+    if (!days.exec())
+        return fail(days.lastError());
+    QSqlQuery& totals = statements->sessionTotal;
+    totals.bindValue(0, session);
+    totals.bindValue(1, answer.module);
+    totals.bindValue(2, int(answer.right));
+    totals.bindValue(3, int(answer.timeCounts));
+    if (!totals.exec())
+        return fail(totals.lastError());
+    if (!query.exec(QStringLiteral("COMMIT")))
         return fail(query.lastError());
     return true;
 }
@@ -361,23 +381,33 @@ QStringList Journal::modules() const
     return names;
 }
 
-qint64 Journal::median(const QString& sql, const QList<QVariant>& keys, int count) const
+namespace
+{
+
+// The median of the `count` counted times that `query`, prepared with its keys bound as the
+// first values and the offset as the last, lists in order.
+qint64 median(QSqlQuery& query, const QList<QVariant>& keys, int count)
 {
     if (count <= 0)
         return -1;
-    QSqlQuery query(QSqlDatabase::database(connection, false));
-    query.setForwardOnly(true);
-    query.prepare(sql);
+    int index = 0;
     for (const QVariant& key : keys)
-        query.addBindValue(key);
-    query.addBindValue((count - 1) / 2);
+        query.bindValue(index++, key);
+    query.bindValue(index, (count - 1) / 2);
     if (!query.exec() || !query.next())
         return -1;
     const qint64 lower = query.value(0).toLongLong();
-    if (count % 2 == 1 || !query.next())
-        return lower;
-    return (lower + query.value(0).toLongLong()) / 2;
+    const qint64 upper = count % 2 == 1 || !query.next() ? lower : query.value(0).toLongLong();
+    query.finish();
+    return (lower + upper) / 2;
 }
+
+const char dayTimes[] = "SELECT time_ms FROM answers WHERE module = ? AND day = ? AND "
+                        "time_counts = 1 ORDER BY time_ms LIMIT 2 OFFSET ?";
+const char sessionTimes[] = "SELECT time_ms FROM answers WHERE session = ? AND module = ? AND "
+                            "time_counts = 1 ORDER BY time_ms LIMIT 2 OFFSET ?";
+
+} // namespace
 
 QList<JournalFigures> Journal::days(const QString& module) const
 {
@@ -390,16 +420,16 @@ QList<JournalFigures> Journal::days(const QString& module) const
         "SELECT day, answers, right, timed FROM days WHERE module = ? ORDER BY day"));
     query.addBindValue(module);
     query.exec();
-    const QString sql = QStringLiteral(
-        "SELECT time_ms FROM answers WHERE module = ? AND day = ? AND time_counts = 1 "
-        "ORDER BY time_ms LIMIT 2 OFFSET ?");
+    QSqlQuery times(QSqlDatabase::database(connection, false));
+    times.setForwardOnly(true);
+    times.prepare(QLatin1String(dayTimes));
     while (query.next()) {
         JournalFigures figures;
         figures.module = module;
         figures.day = QDate::fromJulianDay(query.value(0).toLongLong());
         figures.answers = query.value(1).toInt();
         figures.right = query.value(2).toInt();
-        figures.medianMs = median(sql, {module, query.value(0)}, query.value(3).toInt());
+        figures.medianMs = median(times, {module, query.value(0)}, query.value(3).toInt());
         result.append(figures);
     }
     return result;
@@ -422,10 +452,10 @@ JournalFigures Journal::sessionFigures(const QString& module) const
         return figures;
     figures.answers = query.value(0).toInt();
     figures.right = query.value(1).toInt();
-    figures.medianMs = median(QStringLiteral("SELECT time_ms FROM answers WHERE session = ? AND "
-                                             "module = ? AND time_counts = 1 ORDER BY time_ms "
-                                             "LIMIT 2 OFFSET ?"),
-                              {session, module}, query.value(2).toInt());
+    QSqlQuery times(QSqlDatabase::database(connection, false));
+    times.setForwardOnly(true);
+    times.prepare(QLatin1String(sessionTimes));
+    figures.medianMs = median(times, {session, module}, query.value(2).toInt());
     return figures;
 }
 
@@ -439,8 +469,9 @@ QList<JournalFigures> Journal::sessions() const
     query.exec(QStringLiteral(
         "SELECT t.session, s.started, t.module, t.answers, t.right, t.timed FROM session_totals t "
         "JOIN sessions s ON s.id = t.session ORDER BY t.session DESC, t.module"));
-    const QString sql = QStringLiteral("SELECT time_ms FROM answers WHERE session = ? AND module = "
-                                       "? AND time_counts = 1 ORDER BY time_ms LIMIT 2 OFFSET ?");
+    QSqlQuery times(QSqlDatabase::database(connection, false));
+    times.setForwardOnly(true);
+    times.prepare(QLatin1String(sessionTimes));
     while (query.next()) {
         JournalFigures figures;
         figures.session = query.value(0).toLongLong();
@@ -448,7 +479,7 @@ QList<JournalFigures> Journal::sessions() const
         figures.module = query.value(2).toString();
         figures.answers = query.value(3).toInt();
         figures.right = query.value(4).toInt();
-        figures.medianMs = median(sql, {query.value(0), query.value(2)}, query.value(5).toInt());
+        figures.medianMs = median(times, {query.value(0), query.value(2)}, query.value(5).toInt());
         result.append(figures);
     }
     return result;

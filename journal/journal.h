@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class QIODevice;
 class QSqlError;
 class QSqlQuery;
@@ -100,8 +102,10 @@ private:
     // Turns the journal off with the reason the error gives.
     void failed(const QSqlError& error);
     bool ensureSession(QSqlQuery& query);
-    qint64 median(const QString& sql, const QList<QVariant>& keys, int count) const;
 
+    // The statements every answer runs, prepared once.
+    struct Statements;
+    std::unique_ptr<Statements> statements;
     QString filePath;
     QString connection;
     qint64 sessionStart = 0;
