@@ -5,10 +5,12 @@
 #include "bigfixedpoint.h"
 #include "divisionmodule.h"
 #include "helpdialog.h"
+#include "modulekey.h"
 #include "multiplicationmodule.h"
 #include "numbertext.h"
 #include "plaindescriptions.h"
 #include "powersmodule.h"
+#include "practicerecorder.h"
 #include "preferences.h"
 #include "preferencesdialog.h"
 #include "processrandom.h"
@@ -100,8 +102,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     ProcessRandom::seed(quint32(QDateTime::currentMSecsSinceEpoch() % 1000000));
 
+    recorder = new PracticeRecorder(this, ui->tabWidget, 0);
     moduleChange(new AdditionModule(this));
     fitScoreLine();
+    recorder->install(ui->menuFile, ui->actionStatistics, ui->mainToolBar, ui->actionExit,
+                      ui->statusBar);
 
     readSettings();
 
@@ -126,6 +131,7 @@ void MainWindow::nextQuestion()
         qFatal("ASSERT: \"module != 0\" in mainwindow");
     const QString question = module->newQuestion();
     module->getDisplayFrame()->setQuestion(question);
+    recorder->questionShown(moduleKey(module), question);
     // Not clear(): that is one more undo step, so the field's undo history would grow with every
     // answer for as long as the program runs, and Ctrl+Z would bring back the last answer.
     ui->lineEdit->setText(QString());
@@ -286,7 +292,11 @@ void MainWindow::on_lineEdit_returnPressed()
     if (answer.isEmpty())
         answer = QStringLiteral("0");
 
-    if (BigFixedPoint::isValidText(answer) && module->checkAnswer(answer)) {
+    const bool right = BigFixedPoint::isValidText(answer) && module->checkAnswer(answer);
+    QString solution = module->getSolution();
+    // In the journal before its feedback shows.
+    recorder->answered(ui->lineEdit->text(), right, solution);
+    if (right) {
         showFeedback(tr("Correct!"));
         ++correct;
     } else {
@@ -295,7 +305,6 @@ void MainWindow::on_lineEdit_returnPressed()
         // the first and last screenfuls, so the middle is left out beyond a size that still lays
         // out at once.
         constexpr qsizetype shownEnds = 50000;
-        QString solution = module->getSolution();
         if (solution.size() > 2 * shownEnds)
             solution =
                 solution.left(shownEnds) + QStringLiteral(" \u2026 ") + solution.right(shownEnds);

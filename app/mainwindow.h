@@ -11,6 +11,7 @@ class MainWindow;
 }
 
 class PracticeModule;
+class PracticeRecorder;
 
 // The one main window: the current module's question above the answer field on the "Main"
 // tab, its settings form on the "Settings" tab, and the score on the status bar.
@@ -62,6 +63,8 @@ private:
 
     Ui::MainWindow* ui;
     PracticeModule* module = nullptr;
+    // Times the answers and keeps them in the practice journal.
+    PracticeRecorder* recorder = nullptr;
     int total = 0;
     int correct = 0;
     int wrong = 0;

@@ -3,6 +3,7 @@
 // with a throw-away settings store.
 #include "additionmodule.h"
 #include "mainwindow.h"
+#include "practicerecorder.h"
 #include "questiondisplay.h"
 
 #include <QApplication>
@@ -101,6 +102,18 @@ void BM_ColumnSumRightAnswer(benchmark::State& state)
     answerRoundTrips(state, module, Answer::Right);
 }
 BENCHMARK(BM_ColumnSumRightAnswer)->Arg(4)->Arg(44);
+
+// The round trip with the practice journal off (0) and on (1): on, each answer is a transaction
+// of its own in the journal file before its feedback shows.
+void BM_AnswerRoundTripJournal(benchmark::State& state)
+{
+    auto* recorder = window().findChild<PracticeRecorder*>();
+    recorder->setKeeping(state.range(0) != 0);
+    installAddition();
+    answerRoundTrips(state);
+    recorder->setKeeping(true);
+}
+BENCHMARK(BM_AnswerRoundTripJournal)->Arg(0)->Arg(1);
 
 [[gnu::noinline]] void repaintDisplay(QuestionDisplay* display)
 {

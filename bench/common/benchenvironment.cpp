@@ -11,6 +11,7 @@ BenchEnvironment::BenchEnvironment(int& argc, char** argv)
     if (!dir.isValid())
         qFatal("cannot create a temporary settings folder");
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (dir.path() + QStringLiteral("/data")).toLocal8Bit());
     app.emplace(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tallyhouse"));
     QCoreApplication::setApplicationName(QStringLiteral("Arithmo"));

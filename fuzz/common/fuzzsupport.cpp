@@ -46,6 +46,7 @@ void startApplication(int* argc, char*** argv)
     if (!folder.isValid())
         qFatal("cannot create a temporary settings folder");
     qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (folder.path() + QStringLiteral("/data")).toLocal8Bit());
 
     qtHandler = qInstallMessageHandler(quietHandler);
 

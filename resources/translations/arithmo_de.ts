@@ -334,6 +334,216 @@ Sollte 0 oder größer sein.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Per day</source>
+        <translation>Pro Tag</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Diese Sitzung</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <translation>% richtig</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a practice journal</source>
+        <translation>Übungstagebuch &amp;führen</translation>
+    </message>
+    <message>
+        <source>&amp;Module:</source>
+        <translation>&amp;Modul:</translation>
+    </message>
+    <message>
+        <source>Accuracy per day</source>
+        <translation>Treffsicherheit pro Tag</translation>
+    </message>
+    <message>
+        <source>Median time per day</source>
+        <translation>Median der Zeit pro Tag</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Median der Zeit</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Missed questions</source>
+        <translation>Verfehlte Aufgaben</translation>
+    </message>
+    <message>
+        <source>&amp;Sessions</source>
+        <translation>&amp;Sitzungen</translation>
+    </message>
+    <message>
+        <source>M&amp;issed questions, newest first</source>
+        <translation>&amp;Verfehlte Aufgaben, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear…</source>
+        <translation>&amp;Leeren…</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Potenzen</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Wurzeln</translation>
+    </message>
+    <message>
+        <source>%1 right of %2</source>
+        <translation>%1 richtig von %2</translation>
+    </message>
+    <message>
+        <source>no timed answer</source>
+        <translation>keine gezählte Zeit</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>This session: %1.</source>
+        <translation>Diese Sitzung: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Noch keine Antworten.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The journal is off: answers are not kept.</source>
+        <translation>Das Tagebuch ist aus: Antworten werden nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The journal is off. %1</source>
+        <translation>Das Tagebuch ist aus. %1</translation>
+    </message>
+    <message>
+        <source>Median time per answer</source>
+        <translation>Median der Zeit pro Antwort</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>The journal could not be written to %1: %2</source>
+        <translation>Das Tagebuch konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the journal is off</source>
+        <translation>das Tagebuch ist aus</translation>
+    </message>
+    <message>
+        <source>Export the Journal</source>
+        <translation>Tagebuch exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Clear the Journal</source>
+        <translation>Tagebuch leeren</translation>
+    </message>
+    <message>
+        <source>Delete every answer kept in the practice journal? This cannot be undone.</source>
+        <translation>Alle Antworten im Übungstagebuch löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Earlier days: %1.</source>
+        <translation>Frühere Tage: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The journal was written by a newer Arithmo; it is left as it is.</source>
+        <translation>Das Tagebuch stammt von einem neueren Arithmo; es bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The journal %1 is damaged and cannot be moved aside.</source>
+        <translation>Das Tagebuch %1 ist beschädigt und lässt sich nicht beiseitelegen.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the journal %1 locked.</source>
+        <translation>Ein anderes Programm hält das Tagebuch %1 gesperrt.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the journal %1 is full.</source>
+        <translation>Der Datenträger mit dem Tagebuch %1 ist voll.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written: %2</source>
+        <translation>Das Tagebuch %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Arithmo v0.9.0</source>
@@ -797,6 +1007,41 @@ Sollte 0 oder größer sein.</translation>
     <message>
         <source>Maximum power is smaller than the minimum.</source>
         <translation>Der größte Exponent ist kleiner als der kleinste.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeRecorder</name>
+    <message>
+        <source>&amp;History…</source>
+        <translation>&amp;Verlauf…</translation>
+    </message>
+    <message>
+        <source>History of your answers</source>
+        <translation>Verlauf Ihrer Antworten</translation>
+    </message>
+    <message>
+        <source>Answer time</source>
+        <translation>Antwortzeit</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 s · median %2 s</source>
+        <translation>%1 s · Median %2 s</translation>
+    </message>
+    <message>
+        <source>The practice journal was damaged. It has been moved to %1, and a new journal has been begun.</source>
+        <translation>Das Übungstagebuch war beschädigt. Es liegt jetzt unter %1, und ein neues Tagebuch wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Your answers are not kept in the practice journal. %1</source>
+        <translation>Ihre Antworten werden nicht im Übungstagebuch aufbewahrt. %1</translation>
+    </message>
+    <message>
+        <source>Practice Journal</source>
+        <translation>Übungstagebuch</translation>
     </message>
 </context>
 <context>

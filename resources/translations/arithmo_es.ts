@@ -334,6 +334,216 @@ Debe ser 0 o más.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Per day</source>
+        <translation>Por día</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Esta sesión</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <translation>% correctas</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a practice journal</source>
+        <translation>&amp;Llevar un diario de práctica</translation>
+    </message>
+    <message>
+        <source>&amp;Module:</source>
+        <translation>&amp;Módulo:</translation>
+    </message>
+    <message>
+        <source>Accuracy per day</source>
+        <translation>Acierto por día</translation>
+    </message>
+    <message>
+        <source>Median time per day</source>
+        <translation>Mediana del tiempo por día</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Tiempo mediano</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Escrito</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <source>Missed questions</source>
+        <translation>Preguntas falladas</translation>
+    </message>
+    <message>
+        <source>&amp;Sessions</source>
+        <translation>&amp;Sesiones</translation>
+    </message>
+    <message>
+        <source>M&amp;issed questions, newest first</source>
+        <translation>Preguntas &amp;falladas, las más recientes primero</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear…</source>
+        <translation>&amp;Vaciar…</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Potencias</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Raíces</translation>
+    </message>
+    <message>
+        <source>%1 right of %2</source>
+        <translation>%1 correctas de %2</translation>
+    </message>
+    <message>
+        <source>no timed answer</source>
+        <translation>ninguna respuesta cronometrada</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>This session: %1.</source>
+        <translation>Esta sesión: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Aún no hay respuestas.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The journal is off: answers are not kept.</source>
+        <translation>El diario está desactivado: las respuestas no se guardan.</translation>
+    </message>
+    <message>
+        <source>The journal is off. %1</source>
+        <translation>El diario está desactivado. %1</translation>
+    </message>
+    <message>
+        <source>Median time per answer</source>
+        <translation>Tiempo mediano por respuesta</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>The journal could not be written to %1: %2</source>
+        <translation>No se pudo escribir el diario en %1: %2</translation>
+    </message>
+    <message>
+        <source>the journal is off</source>
+        <translation>el diario está desactivado</translation>
+    </message>
+    <message>
+        <source>Export the Journal</source>
+        <translation>Exportar el diario</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Clear the Journal</source>
+        <translation>Vaciar el diario</translation>
+    </message>
+    <message>
+        <source>Delete every answer kept in the practice journal? This cannot be undone.</source>
+        <translation>¿Borrar todas las respuestas del diario de práctica? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Earlier days: %1.</source>
+        <translation>Días anteriores: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>No se puede escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The journal was written by a newer Arithmo; it is left as it is.</source>
+        <translation>El diario lo escribió un Arithmo más reciente; se deja como está.</translation>
+    </message>
+    <message>
+        <source>The journal %1 is damaged and cannot be moved aside.</source>
+        <translation>El diario %1 está dañado y no se puede apartar.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the journal %1 locked.</source>
+        <translation>Otro programa mantiene bloqueado el diario %1.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the journal %1 is full.</source>
+        <translation>El disco que contiene el diario %1 está lleno.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written: %2</source>
+        <translation>No se puede escribir el diario %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Arithmo v0.9.0</source>
@@ -797,6 +1007,41 @@ Debe ser 0 o más.</translation>
     <message>
         <source>Result, rounding mode</source>
         <translation>Resultado, modo de redondeo</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeRecorder</name>
+    <message>
+        <source>&amp;History…</source>
+        <translation>&amp;Historial…</translation>
+    </message>
+    <message>
+        <source>History of your answers</source>
+        <translation>Historial de tus respuestas</translation>
+    </message>
+    <message>
+        <source>Answer time</source>
+        <translation>Tiempo de respuesta</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 s · median %2 s</source>
+        <translation>%1 s · mediana %2 s</translation>
+    </message>
+    <message>
+        <source>The practice journal was damaged. It has been moved to %1, and a new journal has been begun.</source>
+        <translation>El diario de práctica estaba dañado. Se ha movido a %1 y se ha empezado uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Your answers are not kept in the practice journal. %1</source>
+        <translation>Tus respuestas no se guardan en el diario de práctica. %1</translation>
+    </message>
+    <message>
+        <source>Practice Journal</source>
+        <translation>Diario de práctica</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,216 @@ Doit être supérieur ou égal à 0.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Per day</source>
+        <translation>Par jour</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Cette séance</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <translation>% justes</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a practice journal</source>
+        <translation>&amp;Tenir un journal d’entraînement</translation>
+    </message>
+    <message>
+        <source>&amp;Module:</source>
+        <translation>&amp;Module :</translation>
+    </message>
+    <message>
+        <source>Accuracy per day</source>
+        <translation>Justesse par jour</translation>
+    </message>
+    <message>
+        <source>Median time per day</source>
+        <translation>Temps médian par jour</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Temps médian</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Saisi</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Missed questions</source>
+        <translation>Questions manquées</translation>
+    </message>
+    <message>
+        <source>&amp;Sessions</source>
+        <translation>&amp;Séances</translation>
+    </message>
+    <message>
+        <source>M&amp;issed questions, newest first</source>
+        <translation>Questions &amp;manquées, les plus récentes d’abord</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exporter…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear…</source>
+        <translation>&amp;Vider…</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Puissances</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Racines</translation>
+    </message>
+    <message>
+        <source>%1 right of %2</source>
+        <translation>%1 justes sur %2</translation>
+    </message>
+    <message>
+        <source>no timed answer</source>
+        <translation>aucune réponse chronométrée</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>This session: %1.</source>
+        <translation>Cette séance : %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Pas encore de réponses.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>The journal is off: answers are not kept.</source>
+        <translation>Le journal est désactivé : les réponses ne sont pas gardées.</translation>
+    </message>
+    <message>
+        <source>The journal is off. %1</source>
+        <translation>Le journal est désactivé. %1</translation>
+    </message>
+    <message>
+        <source>Median time per answer</source>
+        <translation>Temps médian par réponse</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>The journal could not be written to %1: %2</source>
+        <translation>Le journal n’a pas pu être écrit dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>the journal is off</source>
+        <translation>le journal est désactivé</translation>
+    </message>
+    <message>
+        <source>Export the Journal</source>
+        <translation>Exporter le journal</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Clear the Journal</source>
+        <translation>Vider le journal</translation>
+    </message>
+    <message>
+        <source>Delete every answer kept in the practice journal? This cannot be undone.</source>
+        <translation>Effacer toutes les réponses du journal d’entraînement ? Cela ne peut pas être annulé.</translation>
+    </message>
+    <message>
+        <source>Earlier days: %1.</source>
+        <translation>Jours antérieurs : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Le dossier %1 n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The journal was written by a newer Arithmo; it is left as it is.</source>
+        <translation>Le journal a été écrit par un Arithmo plus récent ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The journal %1 is damaged and cannot be moved aside.</source>
+        <translation>Le journal %1 est endommagé et ne peut pas être mis de côté.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the journal %1 locked.</source>
+        <translation>Un autre programme garde le journal %1 verrouillé.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the journal %1 is full.</source>
+        <translation>Le disque qui contient le journal %1 est plein.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written: %2</source>
+        <translation>Le journal %1 ne peut pas être écrit : %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Arithmo v0.9.0</source>
@@ -797,6 +1007,41 @@ Doit être supérieur ou égal à 0.</translation>
     <message>
         <source>Result, rounding mode</source>
         <translation>Résultat, mode d&apos;arrondi</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeRecorder</name>
+    <message>
+        <source>&amp;History…</source>
+        <translation>&amp;Historique…</translation>
+    </message>
+    <message>
+        <source>History of your answers</source>
+        <translation>Historique de vos réponses</translation>
+    </message>
+    <message>
+        <source>Answer time</source>
+        <translation>Temps de réponse</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 s · median %2 s</source>
+        <translation>%1 s · médiane %2 s</translation>
+    </message>
+    <message>
+        <source>The practice journal was damaged. It has been moved to %1, and a new journal has been begun.</source>
+        <translation>Le journal d’entraînement était endommagé. Il a été déplacé vers %1, et un nouveau journal a été commencé.</translation>
+    </message>
+    <message>
+        <source>Your answers are not kept in the practice journal. %1</source>
+        <translation>Vos réponses ne sont pas gardées dans le journal d’entraînement. %1</translation>
+    </message>
+    <message>
+        <source>Practice Journal</source>
+        <translation>Journal d’entraînement</translation>
     </message>
 </context>
 <context>

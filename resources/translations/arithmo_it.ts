@@ -334,6 +334,216 @@ Deve essere 0 o più.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Per day</source>
+        <translation>Per giorno</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Questa sessione</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <translation>% giuste</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a practice journal</source>
+        <translation>&amp;Tieni un diario di esercizio</translation>
+    </message>
+    <message>
+        <source>&amp;Module:</source>
+        <translation>&amp;Modulo:</translation>
+    </message>
+    <message>
+        <source>Accuracy per day</source>
+        <translation>Precisione per giorno</translation>
+    </message>
+    <message>
+        <source>Median time per day</source>
+        <translation>Tempo mediano per giorno</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Tempo mediano</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessioni</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Scritto</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Soluzione</translation>
+    </message>
+    <message>
+        <source>Missed questions</source>
+        <translation>Domande sbagliate</translation>
+    </message>
+    <message>
+        <source>&amp;Sessions</source>
+        <translation>&amp;Sessioni</translation>
+    </message>
+    <message>
+        <source>M&amp;issed questions, newest first</source>
+        <translation>Domande s&amp;bagliate, le più recenti prima</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Esporta…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear…</source>
+        <translation>S&amp;vuota…</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addizione</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Sottrazione</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Moltiplicazione</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisione</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Potenze</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Radici</translation>
+    </message>
+    <message>
+        <source>%1 right of %2</source>
+        <translation>%1 giuste su %2</translation>
+    </message>
+    <message>
+        <source>no timed answer</source>
+        <translation>nessuna risposta cronometrata</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>This session: %1.</source>
+        <translation>Questa sessione: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Ancora nessuna risposta.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The journal is off: answers are not kept.</source>
+        <translation>Il diario è disattivato: le risposte non vengono conservate.</translation>
+    </message>
+    <message>
+        <source>The journal is off. %1</source>
+        <translation>Il diario è disattivato. %1</translation>
+    </message>
+    <message>
+        <source>Median time per answer</source>
+        <translation>Tempo mediano per risposta</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>The journal could not be written to %1: %2</source>
+        <translation>Non è stato possibile scrivere il diario in %1: %2</translation>
+    </message>
+    <message>
+        <source>the journal is off</source>
+        <translation>il diario è disattivato</translation>
+    </message>
+    <message>
+        <source>Export the Journal</source>
+        <translation>Esporta il diario</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Clear the Journal</source>
+        <translation>Svuota il diario</translation>
+    </message>
+    <message>
+        <source>Delete every answer kept in the practice journal? This cannot be undone.</source>
+        <translation>Eliminare tutte le risposte del diario di esercizio? Non si può annullare.</translation>
+    </message>
+    <message>
+        <source>Earlier days: %1.</source>
+        <translation>Giorni precedenti: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Non è possibile scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>The journal was written by a newer Arithmo; it is left as it is.</source>
+        <translation>Il diario è stato scritto da un Arithmo più recente; viene lasciato com’è.</translation>
+    </message>
+    <message>
+        <source>The journal %1 is damaged and cannot be moved aside.</source>
+        <translation>Il diario %1 è danneggiato e non può essere messo da parte.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the journal %1 locked.</source>
+        <translation>Un altro programma tiene bloccato il diario %1.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the journal %1 is full.</source>
+        <translation>Il disco che contiene il diario %1 è pieno.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written: %2</source>
+        <translation>Il diario %1 non può essere scritto: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Arithmo v0.9.0</source>
@@ -797,6 +1007,41 @@ Deve essere 0 o più.</translation>
     <message>
         <source>Maximum power is smaller than the minimum.</source>
         <translation>L&apos;esponente massimo è minore del minimo.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeRecorder</name>
+    <message>
+        <source>&amp;History…</source>
+        <translation>&amp;Cronologia…</translation>
+    </message>
+    <message>
+        <source>History of your answers</source>
+        <translation>Cronologia delle tue risposte</translation>
+    </message>
+    <message>
+        <source>Answer time</source>
+        <translation>Tempo di risposta</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 s · median %2 s</source>
+        <translation>%1 s · mediana %2 s</translation>
+    </message>
+    <message>
+        <source>The practice journal was damaged. It has been moved to %1, and a new journal has been begun.</source>
+        <translation>Il diario di esercizio era danneggiato. È stato spostato in %1 e ne è stato iniziato uno nuovo.</translation>
+    </message>
+    <message>
+        <source>Your answers are not kept in the practice journal. %1</source>
+        <translation>Le tue risposte non vengono conservate nel diario di esercizio. %1</translation>
+    </message>
+    <message>
+        <source>Practice Journal</source>
+        <translation>Diario di esercizio</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,216 @@ Deve ser 0 ou mais.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Per day</source>
+        <translation>Por dia</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Esta sessão</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <translation>% certas</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a practice journal</source>
+        <translation>&amp;Manter um diário de prática</translation>
+    </message>
+    <message>
+        <source>&amp;Module:</source>
+        <translation>&amp;Módulo:</translation>
+    </message>
+    <message>
+        <source>Accuracy per day</source>
+        <translation>Acerto por dia</translation>
+    </message>
+    <message>
+        <source>Median time per day</source>
+        <translation>Tempo mediano por dia</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Tempo mediano</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessões</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Digitado</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solução</translation>
+    </message>
+    <message>
+        <source>Missed questions</source>
+        <translation>Perguntas erradas</translation>
+    </message>
+    <message>
+        <source>&amp;Sessions</source>
+        <translation>&amp;Sessões</translation>
+    </message>
+    <message>
+        <source>M&amp;issed questions, newest first</source>
+        <translation>Perguntas &amp;erradas, as mais recentes primeiro</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear…</source>
+        <translation>&amp;Limpar…</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Adição</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtração</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicação</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisão</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Potências</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Raízes</translation>
+    </message>
+    <message>
+        <source>%1 right of %2</source>
+        <translation>%1 certas de %2</translation>
+    </message>
+    <message>
+        <source>no timed answer</source>
+        <translation>nenhuma resposta cronometrada</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>This session: %1.</source>
+        <translation>Esta sessão: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Ainda não há respostas.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The journal is off: answers are not kept.</source>
+        <translation>O diário está desligado: as respostas não são guardadas.</translation>
+    </message>
+    <message>
+        <source>The journal is off. %1</source>
+        <translation>O diário está desligado. %1</translation>
+    </message>
+    <message>
+        <source>Median time per answer</source>
+        <translation>Tempo mediano por resposta</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>The journal could not be written to %1: %2</source>
+        <translation>Não foi possível gravar o diário em %1: %2</translation>
+    </message>
+    <message>
+        <source>the journal is off</source>
+        <translation>o diário está desligado</translation>
+    </message>
+    <message>
+        <source>Export the Journal</source>
+        <translation>Exportar o diário</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Clear the Journal</source>
+        <translation>Limpar o diário</translation>
+    </message>
+    <message>
+        <source>Delete every answer kept in the practice journal? This cannot be undone.</source>
+        <translation>Apagar todas as respostas do diário de prática? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Earlier days: %1.</source>
+        <translation>Dias anteriores: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Não é possível gravar na pasta %1.</translation>
+    </message>
+    <message>
+        <source>The journal was written by a newer Arithmo; it is left as it is.</source>
+        <translation>O diário foi escrito por um Arithmo mais novo; ele fica como está.</translation>
+    </message>
+    <message>
+        <source>The journal %1 is damaged and cannot be moved aside.</source>
+        <translation>O diário %1 está danificado e não pode ser posto de lado.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the journal %1 locked.</source>
+        <translation>Outro programa mantém o diário %1 bloqueado.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the journal %1 is full.</source>
+        <translation>O disco que contém o diário %1 está cheio.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be written: %2</source>
+        <translation>O diário %1 não pode ser gravado: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Arithmo v0.9.0</source>
@@ -797,6 +1007,41 @@ Deve ser 0 ou mais.</translation>
     <message>
         <source>Maximum power is smaller than the minimum.</source>
         <translation>O expoente máximo é menor que o mínimo.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeRecorder</name>
+    <message>
+        <source>&amp;History…</source>
+        <translation>&amp;Histórico…</translation>
+    </message>
+    <message>
+        <source>History of your answers</source>
+        <translation>Histórico das suas respostas</translation>
+    </message>
+    <message>
+        <source>Answer time</source>
+        <translation>Tempo de resposta</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 s · median %2 s</source>
+        <translation>%1 s · mediana %2 s</translation>
+    </message>
+    <message>
+        <source>The practice journal was damaged. It has been moved to %1, and a new journal has been begun.</source>
+        <translation>O diário de prática estava danificado. Ele foi movido para %1, e um novo diário foi começado.</translation>
+    </message>
+    <message>
+        <source>Your answers are not kept in the practice journal. %1</source>
+        <translation>Suas respostas não são guardadas no diário de prática. %1</translation>
+    </message>
+    <message>
+        <source>Practice Journal</source>
+        <translation>Diário de prática</translation>
     </message>
 </context>
 <context>

@@ -802,7 +802,7 @@ void TestMainWindow::menusAndToolBar()
     QCOMPARE(titles, (QStringList{"menuFile &File", "menuEdit &Edit", "menuModules &Practice",
                                   "menuHelp &Help"}));
     QCOMPARE(entries, (QList<QStringList>{
-                          {"actionStatistics", "|", "actionExit"},
+                          {"actionStatistics", "actionHistory", "|", "actionExit"},
                           {"actionPreferences"},
                           {"actionAddition", "actionSubtraction", "actionMultiplication",
                            "actionDivision", "actionPowers", "actionRoots"},
@@ -816,7 +816,7 @@ void TestMainWindow::menusAndToolBar()
     QCOMPARE(w.window->toolBarArea(toolBars.first()), Qt::TopToolBarArea);
     QCOMPARE(actionNames(toolBars.first()),
              (QStringList{"actionAddition", "actionSubtraction", "actionMultiplication",
-                          "actionDivision", "actionPowers", "actionRoots", "actionExit"}));
+                          "actionDivision", "actionPowers", "actionRoots", "actionHistory", "actionExit"}));
 }
 
 void TestMainWindow::moduleActionsKeepTheScore_data()

@@ -136,6 +136,8 @@ int run(int argc, char** argv, QObject* testObject, const char* sourceFile)
         qFatal("cannot create a temporary settings folder");
     folder() = dir.path();
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    // The practice journal too.
+    qputenv("XDG_DATA_HOME", (dir.path() + QStringLiteral("/data")).toLocal8Bit());
 
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tallyhouse"));

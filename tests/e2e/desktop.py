@@ -240,6 +240,8 @@ class Arithmo:
         self.settings = Settings(config_home)
         env = {
             "XDG_CONFIG_HOME": config_home,
+            # The practice journal beside the settings.
+            "XDG_DATA_HOME": os.path.join(config_home, "data"),
             "QT_QPA_PLATFORM": "xcb",
             # The texts checked are the English ones, with '.' and '%' as the locale's signs.
             "LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8", "LANGUAGE": "",

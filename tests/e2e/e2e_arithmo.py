@@ -11,6 +11,7 @@ keeps through its settings file.
 
 import argparse
 import os
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -439,6 +440,54 @@ def statistics_heard(desktop, program, config_home):
     session.exit_through_the_menu()
 
 
+def journal_path(config_home):
+    return os.path.join(config_home, "data", "tallyhouse", "Arithmo", "journal.sqlite")
+
+
+def journal_kept_and_heard(desktop, program, config_home):
+    """Three answers survive SIGKILL in the journal; the History window is heard."""
+    session = Session(desktop, program, config_home)
+    reader = session.reader
+    atspi = reader.atspi
+    step("three answers, then SIGKILL")
+    reader.expect_question("7 plus 5")
+    for answer in ("12", "13", "12"):
+        session.answer(answer)
+    reader.expect("the score line after three answers", reader.score_line,
+                  score(3, 2, 1, "66.67"))
+    session.run.kill()
+    with sqlite3.connect(f"file:{journal_path(config_home)}?mode=ro", uri=True) as db:
+        kept = db.execute("SELECT typed, right, module FROM answers ORDER BY id").fetchall()
+    if kept != [("12", 1, "addition"), ("13", 0, "addition"), ("12", 1, "addition")]:
+        raise AssertionError(f"the journal after SIGKILL holds {kept}")
+
+    step("File > History")
+    session = Session(desktop, program, config_home)
+    reader = session.reader
+    session.keys("alt+f")
+    wait_for("the File menu", lambda: reader.find(atspi.ROLE_MENU_ITEM, "History…"))
+    session.keys("h")
+    table = wait_for("the table of sessions", lambda: reader.find(atspi.ROLE_TABLE, "Sessions"))
+
+    def row():
+        names = [node.name for node in reader._walk(table, True)]
+        return [name for name in ("Addition", "3", "67%") if name in names]
+    reader.expect("the session's row", row, ["Addition", "3", "67%"])
+
+    def figures(name):
+        chart = reader.find(atspi.ROLE_UNKNOWN, name) or next(
+            (node for node in reader.objects() if node.name == name), None)
+        return chart.description if chart is not None else None
+    wait_for("the accuracy chart's figures",
+             lambda: "67% right of 3." in (figures("Accuracy per day") or ""))
+    wait_for("the time chart's figures", lambda: " s." in (figures("Median time per day") or ""))
+    session.keys("Escape")
+    wait_for("the History window closed",
+             lambda: reader.find(atspi.ROLE_TABLE, "Sessions") is None)
+    session.focus()
+    session.exit_through_the_menu()
+
+
 def in_german(desktop, program, config_home):
     """Started under de_DE: German menus, feedback and score line."""
     session = Session(desktop, program, config_home, GERMAN)
@@ -489,7 +538,8 @@ def main():
 
         runs = [
             ("as built", os.path.join(args.build_dir, "bin", "arithmo"), "built",
-             [as_built, every_settings_field_named, statistics_heard, in_german]),
+             [journal_kept_and_heard, as_built, every_settings_field_named, statistics_heard,
+              in_german]),
             ("as installed", os.path.join(prefix, "bin", "arithmo"), "installed",
              [practice, killed_and_restarted]),
         ]

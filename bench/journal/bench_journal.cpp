@@ -1,0 +1,128 @@
+// The History window over a journal of a million answers of one module, and what an answer
+// costs on disk. Runs offscreen with a throw-away journal.
+#include "historywindow.h"
+#include "journal.h"
+#include "practicerecorder.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+
+#include "benchenvironment.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+constexpr int answerCount = 1000000;
+
+// A million answers over about a year, three hundred to a session, written as one transaction;
+// the totals are then summed as answers arriving one by one would have left them.
+void fillJournal(const QString& path)
+{
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() - 365LL * 24 * 3600 * 1000;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            qFatal("cannot open the journal");
+        QSqlQuery query(db);
+        const QStringList statements = {
+            QStringLiteral("BEGIN"),
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i "
+                "< %1) INSERT INTO sessions (id, started) SELECT i + 1, %2 + i * 9460800 "
+                "FROM n")
+                .arg(answerCount / 300)
+                .arg(start),
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO answers (session, judged, day, module, question, typed, right, "
+                "solution, time_ms, time_counts) SELECT i / 300 + 1, %2 + i * 31536, "
+                "CAST(julianday(date((%2 + i * 31536) / 1000, 'unixepoch', 'localtime')) + 0.5 AS "
+                "INTEGER), 'addition', '123' || char(10) || '+ ' || (i % 900 + 100), "
+                "CAST(123 + i % 900 + 100 AS TEXT), (i * 7) % 10 < 8, '123 + ' || (i % 900 + 100) "
+                "|| ' = ' || (123 + i % 900 + 100), 1000 + (i * 7919) % 9000, i % 13 != 0 FROM n")
+                .arg(answerCount - 1)
+                .arg(start),
+            QStringLiteral("INSERT INTO days SELECT module, day, count(*), sum(right), "
+                           "sum(time_counts) FROM answers GROUP BY module, day"),
+            QStringLiteral("INSERT INTO session_totals SELECT session, module, count(*), "
+                           "sum(right), sum(time_counts) FROM answers GROUP BY session, module"),
+            QStringLiteral("COMMIT"),
+            QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"),
+        };
+        for (const QString& sql : statements)
+            if (!query.exec(sql))
+                qFatal("%s", qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+}
+
+void BM_HistoryMillionAnswers(benchmark::State& state)
+{
+    QMainWindow window;
+    auto* tabs = new QTabWidget(&window);
+    window.setCentralWidget(tabs);
+    PracticeRecorder recorder(&window, tabs, 0);
+    recorder.questionShown(QStringLiteral("addition"), QStringLiteral("1\n+ 1"));
+    Journal* journal = recorder.journal();
+    if (!journal || journal->state() != Journal::State::Open)
+        qFatal("the journal did not open");
+    if (journal->days(QStringLiteral("addition")).isEmpty())
+        fillJournal(journal->path());
+    recorder.showHistory();
+    HistoryWindow* history = recorder.historyWindow();
+    for (auto _ : state)
+        history->refresh();
+    state.counters["answers"] = double(journal->answers().size());
+}
+BENCHMARK(BM_HistoryMillionAnswers)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Answers as the practice loop writes them, one transaction each; reports the file's size per
+// answer once the log has been folded back into it.
+void BM_RecordAnswer(benchmark::State& state)
+{
+    const QString path = QFileInfo(Journal::defaultPath()).absolutePath() + "/record.sqlite";
+    Journal journal(path, QDateTime::currentMSecsSinceEpoch());
+    if (!journal.open())
+        qFatal("the journal did not open");
+    JournalAnswer answer;
+    answer.module = QStringLiteral("addition");
+    answer.question = QStringLiteral("57\n+ 38");
+    answer.typed = QStringLiteral("95");
+    answer.right = true;
+    answer.solution = QStringLiteral("57 + 38 = 95");
+    answer.timeMs = 4200;
+    qint64 count = 0;
+    for (auto _ : state) {
+        answer.judgedUtcMs = QDateTime::currentMSecsSinceEpoch();
+        if (!journal.record(answer))
+            qFatal("an answer was not written");
+        ++count;
+    }
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("size"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), db);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("size"));
+    state.counters["bytes_per_answer"] = double(QFileInfo(path).size()) / double(count);
+}
+BENCHMARK(BM_RecordAnswer)->Iterations(20000);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BenchEnvironment environment(argc, argv);
+    return runBenchmarks(argc, argv);
+}

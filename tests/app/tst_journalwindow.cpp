@@ -1,0 +1,280 @@
+#include "arithmotest.h"
+#include "historywindow.h"
+#include "journal.h"
+#include "mainwindow.h"
+#include "practicerecorder.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace
+{
+
+struct ClockHands {
+    qint64 steady = 1000;
+    qint64 utc = 1797000000000;
+};
+
+class FakeClock : public PracticeClock
+{
+public:
+    explicit FakeClock(std::shared_ptr<ClockHands> hands) : hands(std::move(hands)) {}
+    qint64 steadyMs() const override { return hands->steady; }
+    qint64 utcMs() const override { return hands->utc; }
+
+private:
+    std::shared_ptr<ClockHands> hands;
+};
+
+// Every question is 7 + 5.
+void presetQuestion()
+{
+    QSettings settings;
+    for (const char* key : {"additionmodule/firstmin", "additionmodule/firstmax"})
+        settings.setValue(QLatin1String(key), QStringLiteral("7"));
+    for (const char* key : {"additionmodule/lastmin", "additionmodule/lastmax"})
+        settings.setValue(QLatin1String(key), QStringLiteral("5"));
+}
+
+struct Practice {
+    Practice()
+    {
+        presetQuestion();
+        window = std::make_unique<MainWindow>();
+        recorder = window->findChild<PracticeRecorder*>();
+        answerField = window->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        tabs = window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        field = window->findChild<QLabel*>(QStringLiteral("answerTimeField"));
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        recorder->setClock(std::make_unique<FakeClock>(hands));
+        // A question shown under the test's clock.
+        window->nextQuestion();
+    }
+
+    void answer(const QString& text, qint64 afterMs)
+    {
+        hands->steady += afterMs;
+        hands->utc += afterMs;
+        answerField->setText(text);
+        QTest::keyClick(answerField, Qt::Key_Return);
+    }
+
+    void activateAgain()
+    {
+        if (QApplication::activeWindow() != window.get())
+            window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QList<JournalAnswer> kept() const
+    {
+        Journal journal(Journal::defaultPath(), 0);
+        journal.open();
+        return journal.answers();
+    }
+
+    std::shared_ptr<ClockHands> hands = std::make_shared<ClockHands>();
+    std::unique_ptr<MainWindow> window;
+    PracticeRecorder* recorder = nullptr;
+    QLineEdit* answerField = nullptr;
+    QTabWidget* tabs = nullptr;
+    QLabel* field = nullptr;
+};
+
+} // namespace
+
+class TestJournalWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ArithmoTest::clearSettings();
+        QDir(QFileInfo(Journal::defaultPath()).absolutePath()).removeRecursively();
+        QFile::remove(QFileInfo(Journal::defaultPath()).absolutePath());
+    }
+
+    void cleanup() { ArithmoTest::clearModalAnswers(); }
+
+    void answersAreKeptWithVerdictAndTime()
+    {
+        Practice p;
+        QVERIFY(p.field);
+        QVERIFY(p.field->text().isEmpty());
+        p.answer(QStringLiteral("12"), 4200);
+        p.answer(QStringLiteral(" 13"), 5100);
+        p.answer(QStringLiteral("12"), 6000);
+        QCOMPARE(p.field->text(), QStringLiteral("6.0 s · median 5.1 s"));
+
+        const QList<JournalAnswer> kept = p.kept();
+        QCOMPARE(kept.size(), 3);
+        const QList<bool> verdicts = {true, false, true};
+        const QList<qint64> times = {4200, 5100, 6000};
+        qint64 utc = 1797000000000;
+        for (int i = 0; i < 3; ++i) {
+            utc += times[i];
+            QCOMPARE(kept[i].right, verdicts[i]);
+            QCOMPARE(kept[i].timeMs, times[i]);
+            QVERIFY(kept[i].timeCounts);
+            QCOMPARE(kept[i].judgedUtcMs, utc);
+            QCOMPARE(kept[i].module, QStringLiteral("addition"));
+            QCOMPARE(kept[i].question, QStringLiteral("7\n+ 5"));
+            QVERIFY2(kept[i].solution.contains(QStringLiteral("12")), qPrintable(kept[i].solution));
+        }
+        QCOMPARE(kept[1].typed, QStringLiteral(" 13"));
+    }
+
+    void pausedTimeDoesNotCount_data()
+    {
+        QTest::addColumn<QString>("pause");
+        QTest::newRow("modal dialog") << "dialog";
+        QTest::newRow("settings tab") << "settings";
+        QTest::newRow("another window") << "window";
+    }
+
+    void pausedTimeDoesNotCount()
+    {
+        QFETCH(QString, pause);
+        Practice p;
+        p.answer(QStringLiteral("12"), 3000);
+        p.hands->steady += 1000;
+        if (pause == QLatin1String("dialog")) {
+            ArithmoTest::answerNextModal([&p](QWidget* dialog) {
+                p.hands->steady += 60000;
+                dialog->close();
+            });
+            p.window->findChild<QAction*>(QStringLiteral("actionStatistics"))->trigger();
+            QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
+        } else if (pause == QLatin1String("settings")) {
+            p.tabs->setCurrentIndex(1);
+            p.hands->steady += 60000;
+            p.tabs->setCurrentIndex(0);
+        } else {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            p.hands->steady += 60000;
+        }
+        p.activateAgain();
+        p.answer(QStringLiteral("12"), 500);
+
+        const QList<JournalAnswer> kept = p.kept();
+        QCOMPARE(kept.size(), 2);
+        QVERIFY(kept[0].timeCounts);
+        QVERIFY(!kept[1].timeCounts);
+        QCOMPARE(kept[1].timeMs, 1500);
+        // The median is of the answers whose time counts.
+        QCOMPARE(p.field->text(), QStringLiteral("1.5 s · median 3.0 s"));
+    }
+
+    void journalOffKeepsNothing()
+    {
+        Practice p;
+        p.recorder->setKeeping(false);
+        p.answer(QStringLiteral("12"), 2000);
+        QCOMPARE(p.field->text(), QStringLiteral("2.0 s · median 2.0 s"));
+        QVERIFY(!QFile::exists(Journal::defaultPath()));
+        QCOMPARE(QSettings().value(QStringLiteral("journal/keep")).toBool(), false);
+    }
+
+    void troubleIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("damaged file") << true << Journal::defaultPath() + ".damaged-";
+        QTest::newRow("folder cannot be made") << false << QStringLiteral("not kept");
+    }
+
+    void troubleIsToldOnce()
+    {
+        QFETCH(bool, damaged);
+        QFETCH(QString, told);
+        const QString folder = QFileInfo(Journal::defaultPath()).absolutePath();
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        QFile file(damaged ? Journal::defaultPath() : folder);
+        if (damaged)
+            QDir().mkpath(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("no database here\n").repeated(100));
+        file.close();
+
+        Practice p;
+        p.answer(QStringLiteral("12"), 1000);
+        QTRY_COMPARE(p.window->findChildren<QMessageBox*>(QStringLiteral("journalMessage")).size(),
+                     1);
+        auto* box = p.window->findChild<QMessageBox*>(QStringLiteral("journalMessage"));
+        QVERIFY(!box->isModal());
+        QVERIFY2(box->text().contains(told), qPrintable(box->text()));
+        box->close();
+        QTest::qWait(10);
+        p.activateAgain();
+        p.answer(QStringLiteral("12"), 1000);
+        QTest::qWait(10);
+        QCOMPARE(p.window->findChildren<QMessageBox*>(QStringLiteral("journalMessage")).size(), 0);
+        QCOMPARE(p.kept().size(), damaged ? 2 : 0);
+
+        p.recorder->showHistory();
+        auto* state =
+            p.recorder->historyWindow()->findChild<QLabel*>(QStringLiteral("journalState"));
+        QCOMPARE(state->isVisible(), !damaged);
+        if (!damaged)
+            QVERIFY2(state->text().contains(folder), qPrintable(state->text()));
+    }
+
+    void historyWindowShowsTheSession()
+    {
+        Practice p;
+        p.answer(QStringLiteral("12"), 2000);
+        p.answer(QStringLiteral("1"), 4000);
+        QAction* action = p.window->findChild<QAction*>(QStringLiteral("actionHistory"));
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+        action->trigger();
+        HistoryWindow* history = p.recorder->historyWindow();
+        QVERIFY(history && history->isVisible());
+        QVERIFY(!history->isModal());
+
+        auto* sessions = history->findChild<QTableWidget*>(QStringLiteral("sessionTable"));
+        QCOMPARE(sessions->rowCount(), 1);
+        QCOMPARE(sessions->item(0, 1)->text(), QStringLiteral("Addition"));
+        QCOMPARE(sessions->item(0, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(sessions->item(0, 3)->text(), QStringLiteral("50%"));
+        QCOMPARE(sessions->item(0, 4)->text(), QStringLiteral("3.0 s"));
+        auto* missed = history->findChild<QTableWidget*>(QStringLiteral("missedTable"));
+        QCOMPARE(missed->rowCount(), 1);
+        QCOMPARE(missed->item(0, 1)->text(), QStringLiteral("1"));
+        const QString accuracy = history->findChild<QChartView*>(QStringLiteral("accuracyChart"))
+                                     ->accessibleDescription();
+        QVERIFY2(accuracy.startsWith(QStringLiteral("This session: 50% right of 2.")),
+                 qPrintable(accuracy));
+        const QString time =
+            history->findChild<QChartView*>(QStringLiteral("timeChart"))->accessibleDescription();
+        QVERIFY2(time.contains(QStringLiteral(": 3.0 s.")), qPrintable(time));
+
+        ArithmoTest::answerNextModal([](QWidget* dialog) {
+            static_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click();
+        });
+        history->findChild<QPushButton*>(QStringLiteral("clearButton"))->click();
+        QCOMPARE(ArithmoTest::pendingModalAnswers(), 0);
+        QCOMPARE(sessions->rowCount(), 0);
+        QVERIFY(p.kept().isEmpty());
+    }
+};
+
+ARITHMO_TEST_MAIN(TestJournalWindow)
+#include "tst_journalwindow.moc"
