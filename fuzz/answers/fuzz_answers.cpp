@@ -24,6 +24,7 @@
 #include "fuzzsupport.h"
 #include "mainwindow.h"
 #include "multiplicationmodule.h"
+#include "numbertext.h"
 #include "powersmodule.h"
 #include "processrandom.h"
 #include "questiondisplayform.h"
@@ -297,7 +298,11 @@ bool answer(const QString& text, const QString& solution)
     const bool asked = h.relay->checks != checksBefore;
     const QString shown = h.feedback->document()->toRawText();
     const bool right = asked && h.relay->lastVerdict;
-    if (shown != (right ? QStringLiteral("Correct!") : QStringLiteral("Wrong! ") + solution))
+    // The window shows the solution with its numbers kept whole in right-to-left text.
+    const QString wrong =
+        QStringLiteral("Wrong! ") +
+        NumberText::forDisplay(solution, QLocale::system(), NumberText::Kind::Expression);
+    if (shown != (right ? QStringLiteral("Correct!") : wrong))
         fail("the feedback does not follow the verdict", text + QStringLiteral(" -> ") + shown);
     return right;
 }
