@@ -6,10 +6,10 @@
 
 // Number theory on unsigned 64-bit integers: exact over the whole range (Miller-Rabin with a base
 // set proven for 64 bits, Pollard-Brent for the factors that trial division by small primes
-// leaves). As bench_factoring measures it on random 64-bit numbers, factoring takes about 20 us
-// on average and a few us for half of them, but one in a thousand takes over a millisecond and
-// the slowest about 1.6 ms: a loop that factors many numbers must count on the mean, and one
-// that must answer at once must not factor at all.
+// leaves). As bench_factoring measures it on random 64-bit numbers, factoring takes 15 to 20 us
+// on average and about 3 us for half of them, but one in a thousand takes over half a
+// millisecond and the slowest up to about 1.5 ms: a loop that factors many numbers must count on
+// the mean, and one that must answer at once must not factor at all.
 namespace Factoring
 {
 

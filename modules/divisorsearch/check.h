@@ -141,13 +141,12 @@ private:
     qint64 n;
     Way way = AtOnce;
     bool answer = false;
-    qint64 positiveLow = 1;
-    qint64 positiveHigh = 0;
-    quint64 negativeLow = 1;
-    quint64 negativeHigh = 0;
+    // The divisors counted, positive and negative: empty ranges unless the rule has some.
     bool positive = false;
+    qint64 positiveLow = 1, positiveHigh = 0;
     bool negative = false;
-    quint64 count = 0;
+    quint64 negativeLow = 1, negativeHigh = 0;
+    quint64 count = 0; // of both
 };
 
 bool qualifies(qint64 n, const Rule& rule, const Tuning& tuning);

@@ -196,7 +196,7 @@ const FirstNumberPool::State::Plan& FirstNumberPool::State::plan() const
 {
     if (chosen)
         return *chosen;
-    Plan& p = chosen.emplace();
+    Plan& p = chosen.emplace(Plan{true, 0});
     const qint64 low = std::max<qint64>(firstMin, 1);
     if (low > firstMax)
         return p;

@@ -68,8 +68,8 @@ struct FirstNumberPool::State {
     // How looking at the range goes, chosen by the cost model once per pool: checking every
     // first number, or walking the blocks; and what the way chosen takes.
     struct Plan {
-        bool byMembers = true;
-        double cost = 0;
+        bool byMembers;
+        double cost;
     };
     mutable std::optional<Plan> chosen;
     const Plan& plan() const;

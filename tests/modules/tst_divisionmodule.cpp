@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -98,6 +99,22 @@ DivisorSearch::Tuning trialAlways()
     tuning.trialLimit = std::numeric_limits<quint64>::max();
     return tuning;
 }
+
+// The main window with a division module whose searches count what they do; the window asks
+// the module's first question as it comes in.
+struct CountingWindow {
+    CountingWindow()
+    {
+        DivisorSearch::Tuning tuning;
+        tuning.effort = &effort;
+        module = new DivisionModule(&window, tuning);
+        window.moduleChange(module);
+    }
+
+    DivisorSearch::Effort effort;
+    MainWindow window;
+    DivisionModule* module = nullptr; // owned by the window
+};
 
 void setIntegerRanges(DivisionModule& module, qint64 firstMin, qint64 firstMax, qint64 lastMin,
                       qint64 lastMax)
@@ -531,26 +548,31 @@ void TestDivisionModule::noQuestionStallsTheWindow()
         QCOMPARE(q.second * q.result, q.first);
     };
 
+    // On a busy machine a search may outlast the time after which the progress dialog shows;
+    // the work counted is what matters here, so the dialog is left to close by itself.
+    std::function<void(QWidget*)> leaveProgressAlone;
+    leaveProgressAlone = [&leaveProgressAlone](QWidget* modal) {
+        QVERIFY(qobject_cast<QProgressDialog*>(modal));
+        ArithmoTest::answerNextModal(leaveProgressAlone);
+    };
+    ArithmoTest::answerNextModal(leaveProgressAlone);
+    const auto stopLeaving = qScopeGuard([] { ArithmoTest::clearModalAnswers(); });
+
     // Fresh starts, each with its own seeds: the window asks the first question as the module
     // comes in, then one after each answer.
     for (int start = 0; start < 4; ++start) {
         ArithmoTest::clearSettings();
         stored();
-        MainWindow window;
-        DivisorSearch::Effort effort;
-        DivisorSearch::Tuning tuning;
-        tuning.effort = &effort;
-        auto* module = new DivisionModule(&window, tuning);
-        window.moduleChange(module);
-        check(effort, module);
+        CountingWindow counting;
+        check(counting.effort, counting.module);
         if (QTest::currentTestFailed())
             return;
-        auto* answerField = window.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        auto* answerField = counting.window.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
         for (int later = 0; later < 2; ++later) {
-            effort = {};
+            counting.effort = {};
             answerField->setText(QStringLiteral("0"));
-            window.on_lineEdit_returnPressed();
-            check(effort, module);
+            counting.window.on_lineEdit_returnPressed();
+            check(counting.effort, counting.module);
             if (QTest::currentTestFailed())
                 return;
         }
@@ -558,13 +580,10 @@ void TestDivisionModule::noQuestionStallsTheWindow()
 
     // The question after the form adopts the ranges.
     ArithmoTest::clearSettings();
-    MainWindow window;
-    DivisorSearch::Effort effort;
-    DivisorSearch::Tuning tuning;
-    tuning.effort = &effort;
-    auto* module = new DivisionModule(&window, tuning);
-    window.moduleChange(module);
-    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    CountingWindow counting;
+    DivisorSearch::Effort& effort = counting.effort;
+    DivisionModule* module = counting.module;
+    auto* tabs = counting.window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
     tabs->setCurrentIndex(1);
     child<QCheckBox>(*module, "integerResultCheckBox")->setChecked(true);
     const qint64 bounds[] = {firstMin, firstMax, lastMin, lastMax};
