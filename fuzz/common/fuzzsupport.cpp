@@ -70,6 +70,9 @@ void startApplication(int* argc, char*** argv)
     if (QSettings().value(probe).toInt() != 1)
         qFatal("the in-memory settings store does not keep what it is given");
     QSettings().remove(probe);
+    // Windows built from here on keep no practice journal: a file write per answer would set the
+    // pace of every harness, and the journal has tests of its own.
+    QSettings().setValue(QStringLiteral("journal/keep"), false);
 }
 
 void clearSettings()
