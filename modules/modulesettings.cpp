@@ -13,8 +13,8 @@ namespace
 // Numbers are stored in one form whatever the locale ('-', '.', no grouping), and the group says
 // so. A group without the mark was written in the locale's notation of its day: it is read in the
 // locale's, and rewritten in the plain form before anything new goes in.
-const QString formatKey = QStringLiteral("numberformat");
-const QString plainFormat = QStringLiteral("plain");
+constexpr QLatin1String formatKey("numberformat");
+constexpr QLatin1String plainFormat("plain");
 
 bool isPlain(const QSettings& settings)
 {
@@ -155,23 +155,24 @@ bool SettingsUpdater::integer(const QString& key, qint64& current, qint64 value)
     return true;
 }
 
-void SettingsUpdater::store(const QString& key, const QVariant& value)
+QSettings& SettingsUpdater::open()
 {
     if (!settings) {
         settings.emplace();
         settings->beginGroup(group);
     }
-    settings->setValue(key, value);
+    return *settings;
+}
+
+void SettingsUpdater::store(const QString& key, const QVariant& value)
+{
+    open().setValue(key, value);
     anyChanged = true;
 }
 
 void SettingsUpdater::storeNumber(const QString& key, const BigFixedPoint& value)
 {
-    if (!settings) {
-        settings.emplace();
-        settings->beginGroup(group);
-    }
-    if (!plainMarked && !isPlain(*settings)) {
+    if (!plainMarked && !isPlain(open())) {
         // Written in the locale's notation: every number the group holds goes over to the plain
         // form, so that none is read in the wrong one once the mark is there.
         const NumericLocale::Symbols& locale = NumericLocale::symbols();

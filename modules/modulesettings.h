@@ -58,6 +58,7 @@ public:
     bool changed() const { return anyChanged; }
 
 private:
+    QSettings& open();
     void store(const QString& key, const QVariant& value);
     void storeNumber(const QString& key, const BigFixedPoint& value);
 

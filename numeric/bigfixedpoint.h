@@ -8,6 +8,11 @@
 
 #include <gmpxx.h>
 
+namespace NumericLocale
+{
+struct Symbols;
+}
+
 // An arbitrary-precision signed decimal with a fixed number of digits after the point:
 // `value` scaled by 10^decimalPlaces. 1.5 is (15, 1) and 1.50 is (150, 2): they compare equal
 // but print differently, and operations never strip trailing zeros.
@@ -28,11 +33,6 @@
 //
 // Used on the GUI thread only: the rounding mode and the random state are process-wide and not
 // locked.
-namespace NumericLocale
-{
-struct Symbols;
-}
-
 class BigFixedPoint
 {
 public:
