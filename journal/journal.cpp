@@ -185,6 +185,8 @@ bool Journal::openFile()
     // the whole file, and lets a second Arithmo read while this one writes.
     const bool set = query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
                      query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // The History window reads the file's pages straight from the mapping, not a call each.
+    query.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     if (!set) {
         if (isDamage(query.lastError()))
             return moveAside() && openFile();

@@ -22,7 +22,7 @@
 namespace
 {
 
-const QString keepKey = QStringLiteral("journal/keep");
+constexpr QLatin1StringView keepKey("journal/keep");
 
 QString seconds(qint64 ms)
 {

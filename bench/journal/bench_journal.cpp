@@ -81,7 +81,6 @@ void BM_HistoryMillionAnswers(benchmark::State& state)
     HistoryWindow* history = recorder.historyWindow();
     for (auto _ : state)
         history->refresh();
-    state.counters["answers"] = double(journal->answers().size());
 }
 BENCHMARK(BM_HistoryMillionAnswers)->Unit(benchmark::kMillisecond)->Iterations(5);
 
