@@ -291,6 +291,8 @@ void HistoryWindow::refresh()
         for (int column = 0; column < cells.size(); ++column)
             sessionTable->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+    // Each column as wide as its dates and figures; the table scrolls when they need more room.
+    sessionTable->resizeColumnsToContents();
     const QList<JournalAnswer> missed =
         open ? journal->missed(chosen, shownMissed) : QList<JournalAnswer>();
     missedTable->setRowCount(int(missed.size()));
@@ -304,6 +306,7 @@ void HistoryWindow::refresh()
             missedTable->setItem(row, column, item);
         }
     }
+    missedTable->resizeColumnsToContents();
 }
 
 void HistoryWindow::showCharts(Journal* journal, const QString& module)

@@ -31,7 +31,6 @@
 #include "rootsmodule.h"
 #include "subtractionmodule.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -40,6 +39,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <utility>
 
@@ -95,8 +95,25 @@ struct Harness {
 
 Harness* harness = nullptr;
 
-// Milliseconds.
+// Milliseconds of this thread's processor time: on a busy machine the wall clock would report
+// the other processes' load as a stall.
 constexpr qint64 questionLimit = 500;
+
+class ThreadClock
+{
+public:
+    ThreadClock() : started(now()) {}
+    qint64 elapsed() const { return (now() - started) / 1000000; }
+
+private:
+    static qint64 now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+    qint64 started;
+};
 
 [[noreturn]] void fail(const char* what, const QString& detail)
 {
@@ -425,8 +442,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProcessRandom::fixEngineSeeds(seed);
     BigFixedPoint::seedRandom(seed);
     // From the form's check of the settings on, as a user waits for the question.
-    QElapsedTimer clock;
-    clock.start();
+    const ThreadClock clock;
     if (!configure(module, settings)) {
         if (const qint64 took = clock.elapsed(); took > questionLimit)
             fail("refusing the settings took too long", QStringLiteral("%1 ms").arg(took));
