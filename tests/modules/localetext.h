@@ -17,20 +17,28 @@
 namespace LocaleText
 {
 
-// As typed into the answer field: the locale's decimal point and group separator, an ASCII '-'.
-inline QString typed(const QString& c)
+// In `locale`'s notation: its decimal point and group separator, and its own negative sign unless
+// `asciiSign`.
+inline QString inLocale(const QLocale& locale, const QString& c, bool asciiSign = false)
 {
-    const QLocale locale = QLocale::system();
     QString out;
     for (QChar ch : c) {
         if (ch == QLatin1Char('.'))
             out += locale.decimalPoint();
         else if (ch == QLatin1Char(','))
             out += locale.groupSeparator();
+        else if (ch == QLatin1Char('-') && !asciiSign)
+            out += locale.negativeSign();
         else
             out += ch;
     }
     return out;
+}
+
+// As typed into the answer field: the locale's decimal point and group separator, an ASCII '-'.
+inline QString typed(const QString& c)
+{
+    return inLocale(QLocale::system(), c, true);
 }
 
 // The same with the locale's own negative sign, as the settings fields and toString() write it.

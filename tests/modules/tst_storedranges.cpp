@@ -5,6 +5,7 @@
 #include "arithmotest.h"
 #include "bigfixedpoint.h"
 #include "divisionmodule.h"
+#include "localetext.h"
 #include "numericlocale.h"
 #include "powersmodule.h"
 
@@ -30,19 +31,7 @@ QStringList keysOf(const QString& group)
 // C notation ("-12,345.5") in the named locale's, built from QLocale and not from the program.
 QString inLocale(const QString& localeName, const QString& c)
 {
-    const QLocale locale(localeName);
-    QString out;
-    for (QChar ch : c) {
-        if (ch == QLatin1Char('.'))
-            out += locale.decimalPoint();
-        else if (ch == QLatin1Char(','))
-            out += locale.groupSeparator();
-        else if (ch == QLatin1Char('-'))
-            out += locale.negativeSign();
-        else
-            out += ch;
-    }
-    return out;
+    return LocaleText::inLocale(QLocale(localeName), c);
 }
 
 std::unique_ptr<PracticeModule> makeModule(const QString& group)
