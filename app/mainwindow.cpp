@@ -131,7 +131,7 @@ void MainWindow::nextQuestion()
         qFatal("ASSERT: \"module != 0\" in mainwindow");
     const QString question = module->newQuestion();
     module->getDisplayFrame()->setQuestion(question);
-    recorder->questionShown(moduleKey(module), question);
+    recorder->questionShown(moduleName, question);
     // Not clear(): that is one more undo step, so the field's undo history would grow with every
     // answer for as long as the program runs, and Ctrl+Z would bring back the last answer.
     ui->lineEdit->setText(QString());
@@ -185,6 +185,7 @@ void MainWindow::moduleChange(PracticeModule* mod)
     }
 
     module = mod;
+    moduleName = moduleKey(module);
     ui->verticalLayout_2->addWidget(module->getConfigFrame());
     ui->displayPane->addWidget(module->getDisplayFrame());
 
@@ -293,7 +294,8 @@ void MainWindow::on_lineEdit_returnPressed()
         answer = QStringLiteral("0");
 
     const bool right = BigFixedPoint::isValidText(answer) && module->checkAnswer(answer);
-    QString solution = module->getSolution();
+    // A right answer shows no solution, and one of millions of digits is dear to write out.
+    QString solution = !right || recorder->isKeeping() ? module->getSolution() : QString();
     // In the journal before its feedback shows.
     recorder->answered(ui->lineEdit->text(), right, solution);
     if (right) {

@@ -63,6 +63,8 @@ private:
 
     Ui::MainWindow* ui;
     PracticeModule* module = nullptr;
+    // The journal's name for the kind of `module`.
+    QString moduleName;
     // Times the answers and keeps them in the practice journal.
     PracticeRecorder* recorder = nullptr;
     int total = 0;
