@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QScrollBar>
+#include <QVarLengthArray>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -24,6 +25,22 @@ constexpr int legiblePointSize = 9;
 
 // A scroll bar thinner than this is hard to hit; a tight display overlaps its question instead.
 constexpr int thinnestScrollBar = 6;
+
+// What places the cells of a column question: its text with each digit made the zero of its
+// digits. `zeros` gets those zeros.
+QString columnShape(const ParsedQuestion& question, QVarLengthArray<QChar, 2>& zeros)
+{
+    QString shape = QLocale::system().groupSeparator() + QChar(u'\n') + question.firstOperand +
+                    QChar(u'\n') + question.operatorChar + question.secondOperand;
+    for (QChar& c : shape) {
+        if (!c.isDigit())
+            continue;
+        c = QChar(char16_t(c.unicode() - c.digitValue()));
+        if (!zeros.contains(c))
+            zeros.append(c);
+    }
+    return shape;
+}
 
 } // namespace
 
@@ -68,6 +85,7 @@ void QuestionDisplayForm::preferencesChanged()
     digitAdvance = questionDigitAdvance(font);
     fitted.reset();
     lastSize = 0;
+    lastShape.clear();
     setFixedHeight(2 * QFontMetrics(font).height() + 10);
     showFit(true);
     repaint();
@@ -114,6 +132,25 @@ QuestionDisplayForm::Fit QuestionDisplayForm::fitQuestion() const
     // Widths grow about in step with the size: each try aims at the answer, and the tries close
     // in on the largest size that fits. Questions in a row are mostly alike, so the first try
     // is the size the last one took.
+    // A column's cells take the same places whatever their digits are. So when every digit is
+    // as wide as the others, a question shaped like the last one is too wide one size up, as that
+    // one was, and only the size it took needs laying out.
+    const bool column = isColumnQuestion(parsed);
+    QString shape;
+    if (column) {
+        QVarLengthArray<QChar, 2> zeros;
+        shape = columnShape(parsed, zeros);
+        if (shape == lastShape && area == lastArea && lastSize >= lowest && lastSize < top) {
+            CellTexts::InFont up = cells.in(fontOf(lastSize + 1));
+            if (std::all_of(zeros.begin(), zeros.end(),
+                            [&](QChar zero) { return up.evenDigits(zero); })) {
+                Fit same = fitIn(parsed, fontOf(lastSize), area);
+                if (same.fitsWidth())
+                    return same;
+            }
+        }
+    }
+
     int fitting = lowest - 1;
     int tooWide = top + 1;
     int size = lastSize >= lowest && lastSize <= top ? lastSize : top;
@@ -129,12 +166,15 @@ QuestionDisplayForm::Fit QuestionDisplayForm::fitQuestion() const
         }
         size = std::clamp(aim, fitting + 1, std::max(fitting + 1, tooWide - 1));
     }
+    lastArea = area;
     if (best) {
         lastSize = fitting;
+        lastShape = column && tooWide == fitting + 1 && tooWide <= top ? shape : QString();
         return *std::move(best);
     }
 
     lastSize = lowest;
+    lastShape.clear();
     const QFont legibleFont = fontOf(lowest);
     const int bar = scrollBarHeight(legibleFont);
     Fit scrolled = fitIn(parsed, legibleFont, QSize(area.width(), area.height() - bar), true);
@@ -148,15 +188,18 @@ QuestionDisplayForm::Fit QuestionDisplayForm::fitIn(const ParsedQuestion& questi
                                                     bool keepTextEnds) const
 {
     const QFont small = smallQuestionFont(paintFont);
+    // Held while laying out: the measures read their fonts' tables.
+    CellTexts::InFont texts = cells.in(paintFont);
+    CellTexts::InFont smallTexts = cells.in(small);
     QuestionLayoutInput input;
     input.question = question;
     input.size = area;
     input.pointSize = paintFont.pointSize();
-    input.digitAdvance = paintFont == font ? digitAdvance : cells.in(paintFont).digitAdvance();
+    input.digitAdvance = paintFont == font ? digitAdvance : texts.digitAdvance();
     input.groupSeparator = QLocale::system().groupSeparator();
     input.negativeSign = QLocale::system().negativeSign();
-    input.font = TextMeasure::of(paintFont);
-    input.smallFont = TextMeasure::of(small);
+    input.font = texts.measure();
+    input.smallFont = smallTexts.measure();
 
     Fit result;
     result.size = area;
@@ -181,17 +224,27 @@ QRectF QuestionDisplayForm::markBounds(const QuestionLayout& layout, const QFont
     Measure measures[] = {
         {cells.in(paintFont), metrics.ascent(), metrics.ascent() + metrics.descent()},
         {cells.in(small), smallMetrics.ascent(), smallMetrics.ascent() + smallMetrics.descent()}};
-    QRectF bounds;
     if (textEnds)
         textEnds->reserve(layout.texts.size());
+    // Edges rather than a union of rectangles: a column has a hundred cells.
+    qreal left = qInf(), top = qInf(), right = -qInf(), bottom = -qInf();
     for (const PositionedText& text : layout.texts) {
         Measure& m = measures[text.small ? 1 : 0];
         const qreal width = m.texts.width(text.text);
+        const qreal x = text.position.x();
         if (textEnds)
-            textEnds->append(text.position.x() + width);
-        if (!text.text.isEmpty())
-            bounds |= QRectF(text.position.x(), text.position.y() - m.ascent, width, m.height);
+            textEnds->append(x + width);
+        if (text.text.isEmpty())
+            continue;
+        const qreal y = text.position.y() - m.ascent;
+        left = std::min(left, x);
+        right = std::max(right, x + width);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + m.height);
     }
+    QRectF bounds;
+    if (left <= right)
+        bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
     // A square cap reaches half the pen beyond each end, half the pen to either side.
     const qreal half = layout.penWidth / 2.0;
     for (const QLine& line : layout.lines) {
@@ -277,14 +330,17 @@ void QuestionDisplayForm::paintEvent(QPaintEvent* event)
         viewLeft = event->rect().left() + offset;
         viewRight = event->rect().right() + 1 + offset;
     }
-    CellTexts::InFont texts = cells.in(shown.font);
-    CellTexts::InFont smallTexts = cells.in(small);
-    for (qsizetype i = 0; i < layout.texts.size(); ++i) {
-        const PositionedText& text = layout.texts[i];
-        if (text.position.x() >= viewRight ||
-            (!shown.textEnds.isEmpty() && shown.textEnds[i] <= viewLeft))
-            continue;
-        (text.small ? smallTexts : texts).draw(painter, text.position, text.text);
+    {
+        CellTexts::InFont texts = cells.in(shown.font);
+        CellTexts::InFont smallTexts = cells.in(small);
+        CellTexts::Batch batch(painter, layout.texts.size());
+        for (qsizetype i = 0; i < layout.texts.size(); ++i) {
+            const PositionedText& text = layout.texts[i];
+            if (text.position.x() >= viewRight ||
+                (!shown.textEnds.isEmpty() && shown.textEnds[i] <= viewLeft))
+                continue;
+            (text.small ? smallTexts : texts).draw(batch, text.position, text.text);
+        }
     }
     for (const QLine& line : layout.lines)
         painter.drawLine(line);

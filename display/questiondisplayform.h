@@ -90,6 +90,10 @@ private:
     mutable std::optional<Fit> fitted;
     // The size, in the question font's unit, the last question was painted in.
     mutable int lastSize = 0;
+    // The shape of the last column question, when it had to be shrunk and was laid out one size
+    // up and found too wide there; and the area it was fitted to.
+    mutable QString lastShape;
+    mutable QSize lastArea;
     mutable CellTexts cells;
 };
 

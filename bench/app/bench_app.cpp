@@ -76,9 +76,12 @@ void BM_AnswerRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_AnswerRoundTrip);
 
-// A fresh addition module drawing sums of two numbers of `digits` digits each.
+// A fresh addition module drawing sums of two numbers of `digits` digits each. The journal is
+// off, so that what is timed is the window's own work for the sum; BM_AnswerRoundTripJournal
+// times the journal.
 AdditionModule* installColumnSums(qsizetype digits)
 {
+    window().findChild<PracticeRecorder*>()->setKeeping(false);
     const BigFixedPoint min(QLatin1Char('1') + QString(digits - 1, QLatin1Char('0')));
     const BigFixedPoint max(QString(digits, QLatin1Char('9')));
     AdditionModule* module = installAddition();

@@ -620,6 +620,42 @@ private slots:
         }
     }
 
+    // Questions in a row are often alike, and the display may take the size the last one was
+    // fitted to; each must still get the largest size it fits in, whether it is shaped like the
+    // last one or shorter.
+    void questionsInARowTakeTheLargestSizeThatFits()
+    {
+        const int points = 30;
+        const QFont questionFont(QStringLiteral("Arial"), points);
+        Preferences::instance().setQuestionFont(questionFont);
+        const auto sum = [](char16_t digit, int length) {
+            const QString number(length, QChar(digit));
+            return number + QStringLiteral("\n+ ") + number;
+        };
+        const QStringList questions{sum(u'8', 40), sum(u'1', 40), sum(u'8', 40),
+                                    sum(u'8', 40), sum(u'1', 12), sum(u'8', 40)};
+
+        QuestionDisplayForm form;
+        form.resize(500, form.height());
+        const QRectF display(0, 0, form.width(), form.height());
+        const int dpi = form.logicalDpiY();
+        for (const QString& text : questions) {
+            const QByteArray where = text.toUtf8();
+            form.setQuestion(text);
+            const QList<PaintedMark> painted = recordPainting(form);
+            const qreal size = largestFontSize(painted);
+            QFont font(questionFont);
+            const auto paintedAt = [&](qreal at) {
+                font.setPointSizeF(at);
+                return paintLayout(layoutIn(text, font, display.size().toSize()), font, dpi);
+            };
+            QVERIFY2(!form.findChild<QScrollBar*>()->isVisibleTo(&form), where);
+            QVERIFY2(allInside(painted, display), where);
+            QVERIFY2(painted == paintedAt(size), where);
+            QVERIFY2(size == points || !allInside(paintedAt(size + 1), display), where);
+        }
+    }
+
     // Shown whole or scrolled, the pixels are those QPainter::drawText() gives the same layout.
     void paintsThePixelsOfDrawText_data()
     {
