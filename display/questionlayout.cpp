@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace
@@ -20,8 +21,14 @@ int walkCells(QStringView text, const QString& separator, int separatorWidth, in
 {
     int width = 0;
     qsizetype i = 0;
+    // Most separators are one character, which a comparison of characters finds at once.
+    const auto separatorAt = [&](qsizetype at) {
+        if (separator.size() == 1)
+            return text[at] == separator.front();
+        return !separator.isEmpty() && text.sliced(at).startsWith(separator);
+    };
     while (i < text.size()) {
-        if (!separator.isEmpty() && text.sliced(i).startsWith(separator)) {
+        if (separatorAt(i)) {
             cell(QStringView(separator), width);
             width += separatorWidth;
             i += separator.size();
@@ -41,6 +48,12 @@ class CellStrings
 public:
     QString operator()(QStringView text)
     {
+        if (text.size() == 1 && text.front().unicode() < ascii.size()) {
+            QString& made = ascii[text.front().unicode()];
+            if (made.isNull())
+                made = text.toString();
+            return made;
+        }
         for (const QString& known : made) {
             if (known.size() == text.size() && known.front() == text.front() && known == text)
                 return known;
@@ -50,6 +63,8 @@ public:
     }
 
 private:
+    // Digits and most separators and signs.
+    std::array<QString, 128> ascii;
     QVarLengthArray<QString, 16> made;
 };
 
