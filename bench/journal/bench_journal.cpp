@@ -22,7 +22,7 @@ namespace
 constexpr int answerCount = 1000000;
 
 // A million answers over about a year, three hundred to a session, written as one transaction;
-// the totals are then summed as answers arriving one by one would have left them.
+// the journal counts them into its figures the first time they are read, before the timing.
 void fillJournal(const QString& path)
 {
     const qint64 start = QDateTime::currentMSecsSinceEpoch() - 365LL * 24 * 3600 * 1000;
@@ -51,10 +51,6 @@ void fillJournal(const QString& path)
                 "|| ' = ' || (123 + i % 900 + 100), 1000 + (i * 7919) % 9000, i % 13 != 0 FROM n")
                 .arg(answerCount - 1)
                 .arg(start),
-            QStringLiteral("INSERT INTO days SELECT module, day, count(*), sum(right), "
-                           "sum(time_counts) FROM answers GROUP BY module, day"),
-            QStringLiteral("INSERT INTO session_totals SELECT session, module, count(*), "
-                           "sum(right), sum(time_counts) FROM answers GROUP BY session, module"),
             QStringLiteral("COMMIT"),
             QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"),
         };
