@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -136,6 +137,36 @@ private slots:
             QVERIFY2(kept[i].solution.contains(QStringLiteral("12")), qPrintable(kept[i].solution));
         }
         QCOMPARE(kept[1].typed, QStringLiteral(" 13"));
+    }
+
+    void timeFieldShowsBesideTheScoreLine_data()
+    {
+        QTest::addColumn<int>("widerBy");
+        QTest::newRow("size the window opens with") << 0;
+        QTest::newRow("wider") << 300;
+    }
+
+    // The field shows whole, right of the score line, without pushing into it.
+    void timeFieldShowsBesideTheScoreLine()
+    {
+        QFETCH(int, widerBy);
+        Practice p;
+        p.window->resize(p.window->width() + widerBy, p.window->height());
+        p.answer(QStringLiteral("12"), 4200);
+        p.answer(QStringLiteral("13"), 5000);
+        QCOMPARE(p.field->text(), QStringLiteral("5.0 s · median 4.6 s"));
+        const QStatusBar* statusBar = p.window->statusBar();
+        const int needed = p.field->fontMetrics().horizontalAdvance(p.field->text());
+        QTRY_VERIFY2(p.field->isVisible() && p.field->contentsRect().width() >= needed,
+                     qPrintable(QStringLiteral("%1 of %2 pixels in a window %3 wide")
+                                    .arg(p.field->contentsRect().width())
+                                    .arg(needed)
+                                    .arg(p.window->width())));
+        // QStatusBar paints its message from 6 pixels in.
+        const int scoreEnd =
+            6 + statusBar->fontMetrics().horizontalAdvance(statusBar->currentMessage());
+        QVERIFY2(p.field->x() >= scoreEnd, qPrintable(statusBar->currentMessage()));
+        QVERIFY(p.field->geometry().right() < statusBar->width());
     }
 
     void pausedTimeDoesNotCount_data()
