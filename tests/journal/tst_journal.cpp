@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 
 namespace
@@ -167,10 +169,14 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("days");
         QTest::addColumn<int>("uncountedEvery");
-        QTest::newRow("one answer") << 1 << 1 << 0;
-        QTest::newRow("even count in a day") << 4 << 1 << 0;
-        QTest::newRow("no time counts") << 3 << 1 << 1;
-        QTest::newRow("many days, some interrupted") << 500 << 9 << 3;
+        // Empty: the zone the test runs in.
+        QTest::addColumn<QByteArray>("timeZone");
+        QTest::newRow("one answer") << 1 << 1 << 0 << QByteArray();
+        QTest::newRow("even count in a day") << 4 << 1 << 0 << QByteArray();
+        QTest::newRow("no time counts") << 3 << 1 << 1 << QByteArray();
+        QTest::newRow("many days, some interrupted") << 500 << 9 << 3 << QByteArray();
+        // Each day's answers fall either side of local midnight.
+        QTest::newRow("across midnight in Tokyo") << 200 << 5 << 0 << QByteArray("Asia/Tokyo");
     }
 
     void dayAggregates()
@@ -178,6 +184,19 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, days);
         QFETCH(int, uncountedEvery);
+        QFETCH(QByteArray, timeZone);
+        const QByteArray zoneBefore = qgetenv("TZ");
+        const auto restoreZone = qScopeGuard([&zoneBefore] {
+            if (zoneBefore.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zoneBefore);
+            tzset();
+        });
+        if (!timeZone.isEmpty()) {
+            qputenv("TZ", timeZone);
+            tzset();
+        }
         Journal journal(path(), start);
         QVERIFY(journal.open());
         quint32 seed = 12345;
