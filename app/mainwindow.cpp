@@ -333,6 +333,13 @@ QString MainWindow::scoreLine(int total, int correct, int wrong) const
              QLocale::system().percent());
 }
 
+QSize MainWindow::sizeHint() const
+{
+    // Room on the status bar for the score line and, beside it, the answer time.
+    return QMainWindow::sizeHint().expandedTo(
+        QSize(ui->statusBar->minimumWidth() + recorder->timeFieldRoom(), 0));
+}
+
 void MainWindow::fitScoreLine()
 {
     // The status bar never elides its message: the window keeps room for the score line of a

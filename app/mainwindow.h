@@ -22,6 +22,7 @@ class MainWindow : public QMainWindow, public PreferencesListener
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+    QSize sizeHint() const override;
 
     // Shows a new question of the current module and clears the answer field.
     void nextQuestion();

@@ -14,10 +14,10 @@
 namespace
 {
 
-// Each step brings the schema from its index to the next version. Version 2 keeps day and
-// session totals as answers arrive, and the indexes that find a median without reading every
-// answer.
-const char* const migrations[][8] = {
+// Each step brings the schema from its index to the next version. An answer is one row appended
+// to one table, so that its commit writes little; the figures the History window reads are kept
+// beside it, brought up to date in a batch from the answers after `totals_mark.upto`.
+const char* const migrations[][11] = {
     {
         "CREATE TABLE sessions (id INTEGER PRIMARY KEY, started INTEGER NOT NULL)",
         "CREATE TABLE answers (id INTEGER PRIMARY KEY, session INTEGER NOT NULL REFERENCES "
@@ -45,6 +45,24 @@ const char* const migrations[][8] = {
     {
         "CREATE INDEX answers_by_verdict ON answers (module, right)",
     },
+    {
+        "DROP INDEX answers_by_day",
+        "DROP INDEX answers_by_session",
+        "DROP INDEX answers_by_verdict",
+        "CREATE TABLE day_times (module TEXT NOT NULL, day INTEGER NOT NULL, time_ms INTEGER NOT "
+        "NULL, id INTEGER NOT NULL, PRIMARY KEY (module, day, time_ms, id)) WITHOUT ROWID",
+        "INSERT INTO day_times SELECT module, day, time_ms, id FROM answers WHERE time_counts = 1",
+        "CREATE TABLE session_times (session INTEGER NOT NULL, module TEXT NOT NULL, time_ms "
+        "INTEGER NOT NULL, id INTEGER NOT NULL, PRIMARY KEY (session, module, time_ms, id)) "
+        "WITHOUT ROWID",
+        "INSERT INTO session_times SELECT session, module, time_ms, id FROM answers WHERE "
+        "time_counts = 1",
+        "CREATE TABLE misses (module TEXT NOT NULL, id INTEGER NOT NULL, PRIMARY KEY (module, id)) "
+        "WITHOUT ROWID",
+        "INSERT INTO misses SELECT module, id FROM answers WHERE right = 0",
+        "CREATE TABLE totals_mark (upto INTEGER NOT NULL)",
+        "INSERT INTO totals_mark SELECT coalesce(max(id), 0) FROM answers",
+    },
 };
 constexpr int latestVersion = int(std::size(migrations));
 
@@ -65,11 +83,6 @@ QString csvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-qint64 localDay(qint64 utcMs)
-{
-    return QDateTime::fromMSecsSinceEpoch(utcMs).date().toJulianDay();
-}
-
 JournalAnswer answerFrom(const QSqlQuery& query)
 {
     JournalAnswer answer;
@@ -85,6 +98,28 @@ JournalAnswer answerFrom(const QSqlQuery& query)
     return answer;
 }
 
+// Brings the figures kept beside the answers up to date with the answers written since; one
+// transaction, so that a second Arithmo never counts an answer twice.
+const char answersBehind[] =
+    "SELECT 1 FROM answers WHERE id > (SELECT upto FROM totals_mark) LIMIT 1";
+const char* const catchUpSteps[] = {
+    "INSERT INTO days SELECT module, day, count(*), sum(right), sum(time_counts) FROM answers "
+    "WHERE id > (SELECT upto FROM totals_mark) GROUP BY module, day ON CONFLICT (module, day) DO "
+    "UPDATE SET answers = answers + excluded.answers, right = right + excluded.right, timed = "
+    "timed + excluded.timed",
+    "INSERT INTO session_totals SELECT session, module, count(*), sum(right), sum(time_counts) "
+    "FROM answers WHERE id > (SELECT upto FROM totals_mark) GROUP BY session, module ON CONFLICT "
+    "(session, module) DO UPDATE SET answers = answers + excluded.answers, right = right + "
+    "excluded.right, timed = timed + excluded.timed",
+    "INSERT INTO day_times SELECT module, day, time_ms, id FROM answers WHERE id > (SELECT upto "
+    "FROM totals_mark) AND time_counts = 1",
+    "INSERT INTO session_times SELECT session, module, time_ms, id FROM answers WHERE id > "
+    "(SELECT upto FROM totals_mark) AND time_counts = 1",
+    "INSERT INTO misses SELECT module, id FROM answers WHERE id > (SELECT upto FROM totals_mark) "
+    "AND right = 0",
+    "UPDATE totals_mark SET upto = (SELECT coalesce(max(id), 0) FROM answers)",
+};
+
 const char answerColumns[] =
     "SELECT judged, session, module, question, typed, right, solution, time_ms, time_counts "
     "FROM answers ";
@@ -92,23 +127,18 @@ const char answerColumns[] =
 } // namespace
 
 struct Journal::Statements {
-    explicit Statements(const QSqlDatabase& db) : answer(db), day(db), sessionTotal(db)
+    explicit Statements(const QSqlDatabase& db) : answer(db)
     {
+        // Named: binding by position spells the position out as a name for every value. The
+        // local day is worked out here, where asking the system for its time zone costs no call
+        // to the kernel.
         answer.prepare(QStringLiteral(
             "INSERT INTO answers (session, judged, day, module, question, typed, right, "
-            "solution, time_ms, time_counts) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        day.prepare(QStringLiteral(
-            "INSERT INTO days VALUES (?, ?, 1, ?, ?) ON CONFLICT (module, day) DO UPDATE SET "
-            "answers = answers + 1, right = right + excluded.right, timed = timed + "
-            "excluded.timed"));
-        sessionTotal.prepare(QStringLiteral(
-            "INSERT INTO session_totals VALUES (?, ?, 1, ?, ?) ON CONFLICT (session, module) DO "
-            "UPDATE SET answers = answers + 1, right = right + excluded.right, timed = timed + "
-            "excluded.timed"));
+            "solution, time_ms, time_counts) SELECT :session, judged, CAST(julianday(date(judged "
+            "/ 1000, 'unixepoch', 'localtime')) + 0.5 AS INTEGER), :module, :question, :typed, "
+            ":right, :solution, :time, :counts FROM (SELECT :judged AS judged)"));
     }
     QSqlQuery answer;
-    QSqlQuery day;
-    QSqlQuery sessionTotal;
 };
 
 QString Journal::defaultPath()
@@ -132,6 +162,8 @@ Journal::Journal(const QString& path, qint64 sessionStartUtcMs)
 Journal::~Journal()
 {
     statements.reset();
+    // The next History window need not count this run's answers.
+    catchUp();
     if (QSqlDatabase::contains(connection)) {
         QSqlDatabase::database(connection, false).close();
         QSqlDatabase::removeDatabase(connection);
@@ -294,11 +326,11 @@ bool Journal::record(const JournalAnswer& answer)
     if (currentState != State::Open)
         return false;
     const qint64 sessionBefore = session;
-    QSqlDatabase db = QSqlDatabase::database(connection, false);
-    QSqlQuery query(db);
+    // A single statement is a transaction of its own; a session's first answer writes the
+    // session in the same one.
+    const bool newSession = session == 0;
     const auto fail = [&](const QSqlError& error) {
-        query.finish();
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        QSqlQuery(QSqlDatabase::database(connection, false)).exec(QStringLiteral("ROLLBACK"));
         session = sessionBefore;
         if (isDamage(error)) {
             currentState = State::Closed;
@@ -307,39 +339,57 @@ bool Journal::record(const JournalAnswer& answer)
         failed(error);
         return false;
     };
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return fail(query.lastError());
-    if (!ensureSession(query))
-        return fail(query.lastError());
     if (!statements)
-        statements = std::make_unique<Statements>(db);
-    const qint64 day = localDay(answer.judgedUtcMs);
+        statements = std::make_unique<Statements>(QSqlDatabase::database(connection, false));
+    if (newSession) {
+        QSqlQuery query(QSqlDatabase::database(connection, false));
+        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")) || !ensureSession(query))
+            return fail(query.lastError());
+    }
     QSqlQuery& insert = statements->answer;
-    int i = 0;
-    for (const QVariant& value :
-         {QVariant(session), QVariant(answer.judgedUtcMs), QVariant(day), QVariant(answer.module),
-          QVariant(answer.question), QVariant(answer.typed), QVariant(int(answer.right)),
-          QVariant(answer.solution), QVariant(answer.timeMs), QVariant(int(answer.timeCounts))})
-        insert.bindValue(i++, value);
+    insert.bindValue(QStringLiteral(":session"), session);
+    insert.bindValue(QStringLiteral(":judged"), answer.judgedUtcMs);
+    insert.bindValue(QStringLiteral(":module"), answer.module);
+    insert.bindValue(QStringLiteral(":question"), answer.question);
+    insert.bindValue(QStringLiteral(":typed"), answer.typed);
+    insert.bindValue(QStringLiteral(":right"), int(answer.right));
+    insert.bindValue(QStringLiteral(":solution"), answer.solution);
+    insert.bindValue(QStringLiteral(":time"), answer.timeMs);
+    insert.bindValue(QStringLiteral(":counts"), int(answer.timeCounts));
     if (!insert.exec())
         return fail(insert.lastError());
-    QSqlQuery& days = statements->day;
-    days.bindValue(0, answer.module);
-    days.bindValue(1, day);
-    days.bindValue(2, int(answer.right));
-    days.bindValue(3, int(answer.timeCounts));
-    if (!days.exec())
-        return fail(days.lastError());
-    QSqlQuery& totals = statements->sessionTotal;
-    totals.bindValue(0, session);
-    totals.bindValue(1, answer.module);
-    totals.bindValue(2, int(answer.right));
-    totals.bindValue(3, int(answer.timeCounts));
-    if (!totals.exec())
-        return fail(totals.lastError());
-    if (!query.exec(QStringLiteral("COMMIT")))
-        return fail(query.lastError());
+    if (newSession) {
+        QSqlQuery query(QSqlDatabase::database(connection, false));
+        if (!query.exec(QStringLiteral("COMMIT")))
+            return fail(query.lastError());
+    }
     return true;
+}
+
+bool Journal::catchUp() const
+{
+    if (currentState != State::Open)
+        return false;
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QLatin1String(answersBehind)))
+        return false;
+    const bool behind = query.next();
+    query.finish();
+    if (!behind)
+        return true;
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    for (const char* sql : catchUpSteps) {
+        if (!query.exec(QLatin1String(sql))) {
+            query.exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+    }
+    if (query.exec(QStringLiteral("COMMIT")))
+        return true;
+    query.exec(QStringLiteral("ROLLBACK"));
+    return false;
 }
 
 bool Journal::clear()
@@ -352,8 +402,11 @@ bool Journal::clear()
         failed(query.lastError());
         return false;
     }
-    for (const char* table : {"answers", "days", "session_totals", "sessions"}) {
-        if (!query.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table))) {
+    for (const char* sql :
+         {"DELETE FROM answers", "DELETE FROM days", "DELETE FROM session_totals",
+          "DELETE FROM day_times", "DELETE FROM session_times", "DELETE FROM misses",
+          "DELETE FROM sessions", "UPDATE totals_mark SET upto = 0"}) {
+        if (!query.exec(QLatin1String(sql))) {
             const QSqlError error = query.lastError();
             query.exec(QStringLiteral("ROLLBACK"));
             failed(error);
@@ -375,6 +428,7 @@ QStringList Journal::modules() const
     QStringList names;
     if (currentState != State::Open)
         return names;
+    catchUp();
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.setForwardOnly(true);
     query.exec(QStringLiteral("SELECT DISTINCT module FROM days ORDER BY module"));
@@ -404,10 +458,10 @@ qint64 median(QSqlQuery& query, const QList<QVariant>& keys, int count)
     return (lower + upper) / 2;
 }
 
-const char dayTimes[] = "SELECT time_ms FROM answers WHERE module = ? AND day = ? AND "
-                        "time_counts = 1 ORDER BY time_ms LIMIT 2 OFFSET ?";
-const char sessionTimes[] = "SELECT time_ms FROM answers WHERE session = ? AND module = ? AND "
-                            "time_counts = 1 ORDER BY time_ms LIMIT 2 OFFSET ?";
+const char dayTimes[] =
+    "SELECT time_ms FROM day_times WHERE module = ? AND day = ? ORDER BY time_ms LIMIT 2 OFFSET ?";
+const char sessionTimes[] = "SELECT time_ms FROM session_times WHERE session = ? AND module = ? "
+                            "ORDER BY time_ms LIMIT 2 OFFSET ?";
 
 } // namespace
 
@@ -416,6 +470,7 @@ QList<JournalFigures> Journal::days(const QString& module) const
     QList<JournalFigures> result;
     if (currentState != State::Open)
         return result;
+    catchUp();
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
@@ -445,6 +500,7 @@ JournalFigures Journal::sessionFigures(const QString& module) const
     figures.startedUtcMs = sessionStart;
     if (currentState != State::Open || session == 0)
         return figures;
+    catchUp();
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.prepare(QStringLiteral(
         "SELECT answers, right, timed FROM session_totals WHERE session = ? AND module = ?"));
@@ -466,6 +522,7 @@ QList<JournalFigures> Journal::sessions() const
     QList<JournalFigures> result;
     if (currentState != State::Open)
         return result;
+    catchUp();
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.setForwardOnly(true);
     query.exec(QStringLiteral(
@@ -492,10 +549,12 @@ QList<JournalAnswer> Journal::missed(const QString& module, int limit) const
     QList<JournalAnswer> result;
     if (currentState != State::Open)
         return result;
+    catchUp();
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.setForwardOnly(true);
     query.prepare(QLatin1String(answerColumns) +
-                  QStringLiteral("WHERE module = ? AND right = 0 ORDER BY id DESC LIMIT ?"));
+                  QStringLiteral("WHERE id IN (SELECT id FROM misses WHERE module = ? ORDER BY "
+                                 "id DESC LIMIT ?) ORDER BY id DESC"));
     query.addBindValue(module);
     query.addBindValue(limit);
     query.exec();

@@ -102,6 +102,9 @@ private:
     // Turns the journal off with the reason the error gives.
     void failed(const QSqlError& error);
     bool ensureSession(QSqlQuery& query);
+    // Counts the answers written since the figures were last brought up to date; false when
+    // they could not be, and the figures read stay as they were.
+    bool catchUp() const;
 
     // The statements every answer runs, prepared once.
     struct Statements;

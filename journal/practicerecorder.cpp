@@ -67,9 +67,7 @@ void PracticeRecorder::install(QMenu* menu, QAction* after, QToolBar* toolBar, Q
     field->setObjectName(QStringLiteral("answerTimeField"));
     field->setAccessibleName(tr("Answer time"));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar->addPermanentWidget(field);
-    // The score line keeps all the room the window made for it; the field has what is left.
     scoreRoom = statusBar->minimumWidth();
     statusBar->installEventFilter(this);
 }
@@ -92,10 +90,17 @@ bool PracticeRecorder::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     } else if (event->type() == QEvent::Resize && field && watched == field->parent()) {
-        const int room = static_cast<QWidget*>(watched)->width() - scoreRoom;
-        field->setMaximumWidth(std::max(0, room));
+        fitField();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void PracticeRecorder::fitField()
+{
+    // The score line keeps all the room the window made for it; the field shows in what is
+    // left, whole or not at all.
+    const int room = field->parentWidget()->width() - scoreRoom;
+    field->setMaximumWidth(room >= field->sizeHint().width() ? room : 0);
 }
 
 void PracticeRecorder::setClock(std::unique_ptr<PracticeClock> newClock)
@@ -154,8 +159,10 @@ void PracticeRecorder::answered(const QString& typed, bool right, const QString&
     lastMs = answer.timeMs;
     if (answer.timeCounts)
         times.insert(std::upper_bound(times.begin(), times.end(), answer.timeMs), answer.timeMs);
-    if (field)
+    if (field) {
         field->setText(timeText());
+        fitField();
+    }
 
     if (Journal* j = journal()) {
         const QString before = j->movedAsideTo();
@@ -171,11 +178,27 @@ QString PracticeRecorder::timeText() const
 {
     if (lastMs < 0)
         return QString();
-    if (times.empty())
-        return tr("%1 s").arg(seconds(lastMs));
     const size_t n = times.size();
-    const qint64 median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    return tr("%1 s · median %2 s").arg(seconds(lastMs), seconds(median));
+    if (n == 0)
+        return timeText(lastMs, -1);
+    return timeText(lastMs, n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2);
+}
+
+QString PracticeRecorder::timeText(qint64 lastMs, qint64 medianMs) const
+{
+    if (medianMs < 0)
+        return tr("%1 s").arg(seconds(lastMs));
+    return tr("%1 s · median %2 s").arg(seconds(lastMs), seconds(medianMs));
+}
+
+int PracticeRecorder::timeFieldRoom() const
+{
+    if (!field)
+        return 0;
+    // Slow answers, in the language the window speaks, and the gap before the field.
+    constexpr qint64 slow = 888800;
+    return field->fontMetrics().horizontalAdvance(timeText(slow, slow)) + 2 * field->margin() +
+           std::max(0, field->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
 }
 
 void PracticeRecorder::setKeeping(bool keep)

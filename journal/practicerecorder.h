@@ -48,6 +48,9 @@ public:
     Journal* journal();
     QString currentModule() const { return module; }
     QString timeText() const;
+    // The width the time field asks for beside the score line; the window opens that much
+    // wider than the score line needs.
+    int timeFieldRoom() const;
     HistoryWindow* historyWindow() const;
 
 protected:
@@ -63,6 +66,8 @@ private:
     bool clockShouldRun() const;
     void updateClock();
     void warnOnce();
+    void fitField();
+    QString timeText(qint64 lastMs, qint64 medianMs) const;
 
     QMainWindow* window;
     QTabWidget* tabs;

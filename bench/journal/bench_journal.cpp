@@ -5,6 +5,7 @@
 #include "practicerecorder.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QSqlDatabase>
@@ -16,13 +17,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace
 {
 
 constexpr int answerCount = 1000000;
 
 // A million answers over about a year, three hundred to a session, written as one transaction;
-// the totals are then summed as answers arriving one by one would have left them.
+// the journal counts them into its figures the first time they are read, before the timing.
 void fillJournal(const QString& path)
 {
     const qint64 start = QDateTime::currentMSecsSinceEpoch() - 365LL * 24 * 3600 * 1000;
@@ -51,10 +54,6 @@ void fillJournal(const QString& path)
                 "|| ' = ' || (123 + i % 900 + 100), 1000 + (i * 7919) % 9000, i % 13 != 0 FROM n")
                 .arg(answerCount - 1)
                 .arg(start),
-            QStringLiteral("INSERT INTO days SELECT module, day, count(*), sum(right), "
-                           "sum(time_counts) FROM answers GROUP BY module, day"),
-            QStringLiteral("INSERT INTO session_totals SELECT session, module, count(*), "
-                           "sum(right), sum(time_counts) FROM answers GROUP BY session, module"),
             QStringLiteral("COMMIT"),
             QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"),
         };
@@ -84,14 +83,8 @@ void BM_HistoryMillionAnswers(benchmark::State& state)
 }
 BENCHMARK(BM_HistoryMillionAnswers)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Answers as the practice loop writes them, one transaction each; reports the file's size per
-// answer once the log has been folded back into it.
-void BM_RecordAnswer(benchmark::State& state)
+JournalAnswer typicalAnswer()
 {
-    const QString path = QFileInfo(Journal::defaultPath()).absolutePath() + "/record.sqlite";
-    Journal journal(path, QDateTime::currentMSecsSinceEpoch());
-    if (!journal.open())
-        qFatal("the journal did not open");
     JournalAnswer answer;
     answer.module = QStringLiteral("addition");
     answer.question = QStringLiteral("57\n+ 38");
@@ -99,13 +92,60 @@ void BM_RecordAnswer(benchmark::State& state)
     answer.right = true;
     answer.solution = QStringLiteral("57 + 38 = 95");
     answer.timeMs = 4200;
+    answer.judgedUtcMs = QDateTime::currentMSecsSinceEpoch();
+    return answer;
+}
+
+// The History window opened again after a session of three hundred answers more: the figures
+// are brought up to date before they are shown.
+void BM_HistoryAfterASession(benchmark::State& state)
+{
+    QMainWindow window;
+    auto* tabs = new QTabWidget(&window);
+    window.setCentralWidget(tabs);
+    PracticeRecorder recorder(&window, tabs, 0);
+    recorder.questionShown(QStringLiteral("addition"), QStringLiteral("1\n+ 1"));
+    Journal* journal = recorder.journal();
+    if (!journal || journal->state() != Journal::State::Open)
+        qFatal("the journal did not open");
+    if (journal->days(QStringLiteral("addition")).isEmpty())
+        fillJournal(journal->path());
+    recorder.showHistory();
+    HistoryWindow* history = recorder.historyWindow();
+    JournalAnswer answer = typicalAnswer();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 300; ++i) {
+            answer.right = i % 5 != 0;
+            if (!journal->record(answer))
+                qFatal("an answer was not written");
+        }
+        state.ResumeTiming();
+        history->refresh();
+    }
+}
+BENCHMARK(BM_HistoryAfterASession)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Answers as the practice loop writes them, one transaction each; reports the file's size per
+// answer once the journal is closed, its figures brought up to date and the log folded back
+// into the file.
+void BM_RecordAnswer(benchmark::State& state)
+{
+    const QString path = QFileInfo(Journal::defaultPath()).absolutePath() + "/record.sqlite";
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+    auto journal = std::make_unique<Journal>(path, QDateTime::currentMSecsSinceEpoch());
+    if (!journal->open())
+        qFatal("the journal did not open");
+    JournalAnswer answer = typicalAnswer();
     qint64 count = 0;
     for (auto _ : state) {
         answer.judgedUtcMs = QDateTime::currentMSecsSinceEpoch();
-        if (!journal.record(answer))
+        if (!journal->record(answer))
             qFatal("an answer was not written");
         ++count;
     }
+    journal.reset();
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("size"));

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -136,6 +138,43 @@ private slots:
             QVERIFY2(kept[i].solution.contains(QStringLiteral("12")), qPrintable(kept[i].solution));
         }
         QCOMPARE(kept[1].typed, QStringLiteral(" 13"));
+    }
+
+    void timeFieldShowsBesideTheScoreLine_data()
+    {
+        QTest::addColumn<int>("widerBy");
+        QTest::newRow("size the window opens with") << 0;
+        QTest::newRow("wider") << 300;
+        QTest::newRow("as narrow as it goes") << -10000;
+    }
+
+    // The field shows whole, right of the score line, without pushing into it; where the score
+    // line leaves too little room, it shows nothing rather than a part.
+    void timeFieldShowsBesideTheScoreLine()
+    {
+        QFETCH(int, widerBy);
+        Practice p;
+        p.window->resize(std::max(0, p.window->width() + widerBy), p.window->height());
+        p.answer(QStringLiteral("12"), 4200);
+        p.answer(QStringLiteral("13"), 5000);
+        QCOMPARE(p.field->text(), QStringLiteral("5.0 s · median 4.6 s"));
+        if (widerBy < 0) {
+            QTRY_COMPARE(p.field->width(), 0);
+            return;
+        }
+        const QStatusBar* statusBar = p.window->statusBar();
+        const int needed = p.field->fontMetrics().horizontalAdvance(p.field->text());
+        QTRY_VERIFY2(p.field->isVisible() && p.field->contentsRect().width() >= needed,
+                     qPrintable(QStringLiteral("%1 of %2 pixels in a window %3 wide")
+                                    .arg(p.field->contentsRect().width())
+                                    .arg(needed)
+                                    .arg(p.window->width())));
+        // Left of the field stays the room the window keeps for the score line of a long
+        // session: the status bar's least width, less the 12 pixels or the size grip after it.
+        const int scoreRoom = statusBar->minimumWidth() -
+                              qMax(12, statusBar->style()->pixelMetric(QStyle::PM_SizeGripSize));
+        QVERIFY2(p.field->x() >= scoreRoom, qPrintable(QString::number(p.field->x())));
+        QVERIFY(p.field->geometry().right() < statusBar->width());
     }
 
     void pausedTimeDoesNotCount_data()

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 
 namespace
@@ -167,10 +169,14 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("days");
         QTest::addColumn<int>("uncountedEvery");
-        QTest::newRow("one answer") << 1 << 1 << 0;
-        QTest::newRow("even count in a day") << 4 << 1 << 0;
-        QTest::newRow("no time counts") << 3 << 1 << 1;
-        QTest::newRow("many days, some interrupted") << 500 << 9 << 3;
+        // Empty: the zone the test runs in.
+        QTest::addColumn<QByteArray>("timeZone");
+        QTest::newRow("one answer") << 1 << 1 << 0 << QByteArray();
+        QTest::newRow("even count in a day") << 4 << 1 << 0 << QByteArray();
+        QTest::newRow("no time counts") << 3 << 1 << 1 << QByteArray();
+        QTest::newRow("many days, some interrupted") << 500 << 9 << 3 << QByteArray();
+        // Each day's answers fall either side of local midnight.
+        QTest::newRow("across midnight in Tokyo") << 200 << 5 << 0 << QByteArray("Asia/Tokyo");
     }
 
     void dayAggregates()
@@ -178,6 +184,19 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, days);
         QFETCH(int, uncountedEvery);
+        QFETCH(QByteArray, timeZone);
+        const QByteArray zoneBefore = qgetenv("TZ");
+        const auto restoreZone = qScopeGuard([&zoneBefore] {
+            if (zoneBefore.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zoneBefore);
+            tzset();
+        });
+        if (!timeZone.isEmpty()) {
+            qputenv("TZ", timeZone);
+            tzset();
+        }
         Journal journal(path(), start);
         QVERIFY(journal.open());
         quint32 seed = 12345;
@@ -195,27 +214,82 @@ private slots:
             compareFigures(journal.days(module), recount(all, module));
     }
 
+    // Two running programs write into one file and read its figures between answers; whichever
+    // of them brings the figures up to date, each answer counts once.
+    void sharedFileCountsEachAnswerOnce()
+    {
+        const QString addition = QStringLiteral("addition");
+        Journal first(path(), start);
+        Journal second(path(), start + 1);
+        QVERIFY(first.open());
+        QVERIFY(second.open());
+        for (int i = 0; i < 12; ++i) {
+            Journal& writer = i % 3 ? first : second;
+            QVERIFY(writer.record(
+                answer(start + i * dayMs / 5, addition, i % 4 != 0, 1000 + i * 10, i % 5 != 0)));
+            Journal& reader = i % 2 ? first : second;
+            compareFigures(reader.days(addition), recount(reader.answers(), addition));
+        }
+        for (Journal* journal : {&first, &second}) {
+            compareFigures(journal->days(addition), recount(journal->answers(), addition));
+            const QList<JournalFigures> sessions = journal->sessions();
+            QCOMPARE(sessions.size(), 2);
+            QCOMPARE(sessions[0].answers + sessions[1].answers, 12);
+            QCOMPARE(sessions[0].right + sessions[1].right, 9);
+            QCOMPARE(journal->missed(addition, 100).size(), 3);
+        }
+    }
+
+    void migratesOlderSchema_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("answers only") << 1;
+        QTest::newRow("totals kept as answers arrived") << 3;
+    }
+
     void migratesOlderSchema()
     {
+        QFETCH(int, version);
         QDir().mkpath(QFileInfo(path()).absolutePath());
         const QDateTime noon(QDate(2026, 3, 1), QTime(12, 0));
         const qint64 at = noon.toMSecsSinceEpoch();
-        runSql(path(),
-               {QStringLiteral(
-                    "CREATE TABLE sessions (id INTEGER PRIMARY KEY, started INTEGER NOT NULL)"),
-                QStringLiteral(
-                    "CREATE TABLE answers (id INTEGER PRIMARY KEY, session INTEGER NOT NULL, "
-                    "judged INTEGER NOT NULL, module TEXT NOT NULL, question TEXT NOT NULL, "
-                    "typed TEXT NOT NULL, right INTEGER NOT NULL, solution TEXT NOT NULL, "
-                    "time_ms INTEGER NOT NULL, time_counts INTEGER NOT NULL)"),
-                QStringLiteral("INSERT INTO sessions VALUES (1, %1)").arg(at),
-                QStringLiteral(
-                    "INSERT INTO answers VALUES (1, 1, %1, 'addition', 'q', '1', 1, 's', 3000, 1)")
-                    .arg(at),
-                QStringLiteral(
-                    "INSERT INTO answers VALUES (2, 1, %1, 'addition', 'q', '2', 0, 's', 5000, 1)")
-                    .arg(at + 1),
-                QStringLiteral("PRAGMA user_version = 1")});
+        QStringList sql = {
+            QStringLiteral(
+                "CREATE TABLE sessions (id INTEGER PRIMARY KEY, started INTEGER NOT NULL)"),
+            QStringLiteral(
+                "CREATE TABLE answers (id INTEGER PRIMARY KEY, session INTEGER NOT NULL, "
+                "judged INTEGER NOT NULL, module TEXT NOT NULL, question TEXT NOT NULL, "
+                "typed TEXT NOT NULL, right INTEGER NOT NULL, solution TEXT NOT NULL, "
+                "time_ms INTEGER NOT NULL, time_counts INTEGER NOT NULL)"),
+            QStringLiteral("INSERT INTO sessions VALUES (1, %1)").arg(at),
+            QStringLiteral(
+                "INSERT INTO answers VALUES (1, 1, %1, 'addition', 'q', '1', 1, 's', 3000, 1)")
+                .arg(at),
+            QStringLiteral(
+                "INSERT INTO answers VALUES (2, 1, %1, 'addition', 'q', '2', 0, 's', 5000, 1)")
+                .arg(at + 1)};
+        if (version == 3) {
+            // Each answer counted in the day and session totals and in three indexes.
+            sql += {QStringLiteral("ALTER TABLE answers ADD COLUMN day INTEGER NOT NULL DEFAULT 0"),
+                    QStringLiteral("UPDATE answers SET day = %1").arg(noon.date().toJulianDay()),
+                    QStringLiteral("CREATE TABLE days (module TEXT NOT NULL, day INTEGER NOT "
+                                   "NULL, answers INTEGER NOT NULL, right INTEGER NOT NULL, timed "
+                                   "INTEGER NOT NULL, PRIMARY KEY (module, day)) WITHOUT ROWID"),
+                    QStringLiteral("INSERT INTO days VALUES ('addition', %1, 2, 1, 2)")
+                        .arg(noon.date().toJulianDay()),
+                    QStringLiteral("CREATE TABLE session_totals (session INTEGER NOT NULL, module "
+                                   "TEXT NOT NULL, answers INTEGER NOT NULL, right INTEGER NOT "
+                                   "NULL, timed INTEGER NOT NULL, PRIMARY KEY (session, module)) "
+                                   "WITHOUT ROWID"),
+                    QStringLiteral("INSERT INTO session_totals VALUES (1, 'addition', 2, 1, 2)"),
+                    QStringLiteral("CREATE INDEX answers_by_day ON answers (module, day, "
+                                   "time_counts, time_ms)"),
+                    QStringLiteral("CREATE INDEX answers_by_session ON answers (session, module, "
+                                   "time_counts, time_ms)"),
+                    QStringLiteral("CREATE INDEX answers_by_verdict ON answers (module, right)")};
+        }
+        sql += QStringLiteral("PRAGMA user_version = %1").arg(version);
+        runSql(path(), sql);
         Journal journal(path(), start);
         QVERIFY(journal.open());
         QCOMPARE(journal.answers().size(), 2);
@@ -226,6 +300,8 @@ private slots:
         QCOMPARE(days[0].right, 1);
         QCOMPARE(days[0].medianMs, 4000);
         QCOMPARE(journal.sessions().size(), 1);
+        QCOMPARE(journal.sessions()[0].medianMs, 4000);
+        QCOMPARE(journal.missed(QStringLiteral("addition"), 10).size(), 1);
         QVERIFY(journal.record(answer(at + 2, QStringLiteral("addition"), true, 1000, true)));
         compareFigures(journal.days(QStringLiteral("addition")),
                        recount(journal.answers(), QStringLiteral("addition")));
