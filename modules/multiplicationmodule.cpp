@@ -2,6 +2,7 @@
 
 #include "answercheck.h"
 #include "modulesettings.h"
+#include "processrandom.h"
 
 #include <algorithm>
 #include <utility>
@@ -41,8 +42,8 @@ MultiplicationModule::MultiplicationModule(MainWindow* mainWindow) : ModuleBase(
 
 QString MultiplicationModule::newQuestion()
 {
-    first = BigFixedPoint::random(firstMin, firstMax);
-    second = BigFixedPoint::random(lastMin, lastMax);
+    first = ProcessRandom::number(firstMin, firstMax);
+    second = ProcessRandom::number(lastMin, lastMax);
     if (largestNumberFirst && second > first)
         std::swap(first, second);
     result = first * second;

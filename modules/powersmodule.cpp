@@ -72,7 +72,7 @@ QString PowersModule::newQuestion()
 {
     if (!genPower)
         qFatal("ASSERT: \"genPower != 0\"");
-    base = BigFixedPoint::random(baseMin, baseMax);
+    base = ProcessRandom::number(baseMin, baseMax);
     power = (*genPower)();
     result = base.pow(static_cast<unsigned int>(power));
     result.setDecimalPlaces(decimalPlaces);

@@ -1,6 +1,5 @@
 #include "processrandom.h"
 
-#include <QDateTime>
 #include <QRandomGenerator>
 
 #include <cstdlib>
@@ -14,7 +13,11 @@ QRandomGenerator& generator()
     return instance;
 }
 
-std::optional<quint32> fixedEngineSeed;
+BigFixedPoint::RandomSource& numbers()
+{
+    static BigFixedPoint::RandomSource instance(1);
+    return instance;
+}
 
 } // namespace
 
@@ -24,6 +27,7 @@ namespace ProcessRandom
 void seed(quint32 seed)
 {
     generator().seed(seed);
+    numbers().seed(seed);
 }
 
 int next()
@@ -47,14 +51,12 @@ quint64 below(quint64 count)
 
 quint32 engineSeed()
 {
-    if (fixedEngineSeed)
-        return (*fixedEngineSeed)++;
-    return quint32(QDateTime::currentMSecsSinceEpoch());
+    return generator().generate();
 }
 
-void fixEngineSeeds(std::optional<quint32> first)
+BigFixedPoint number(const BigFixedPoint& min, const BigFixedPoint& max)
 {
-    fixedEngineSeed = first;
+    return BigFixedPoint::random(min, max, numbers());
 }
 
 } // namespace ProcessRandom

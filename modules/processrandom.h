@@ -1,12 +1,13 @@
 #ifndef ARITHMO_PROCESSRANDOM_H
 #define ARITHMO_PROCESSRANDOM_H
 
+#include "bigfixedpoint.h"
+
 #include <QtGlobal>
 
-#include <optional>
-
-// The program's one general-purpose pseudo-random sequence, seeded once by the main window.
-// GUI thread only.
+// The program's one general-purpose pseudo-random sequence, seeded once by the main window; every
+// draw of a question comes from it, so that the same seed asks the same questions. GUI thread
+// only.
 namespace ProcessRandom
 {
 
@@ -18,12 +19,13 @@ int next();
 // build: an empty list has no index to give.
 quint64 below(quint64 count);
 
-// A seed for a module's own engine: the low 32 bits of the clock in milliseconds, so that every
-// engine built gets a sequence of its own. Once fixed, the seeds are instead the values from
-// `first` on, one more for each engine built, so that a run repeats itself exactly (fuzzers
-// replaying an input); std::nullopt goes back to the clock.
+// A seed for a module's own engine, drawn from the sequence: a run seeded alike builds its
+// engines alike.
 quint32 engineSeed();
-void fixEngineSeeds(std::optional<quint32> first);
+
+// Uniform over min..max in steps of one unit of the last place (BigFixedPoint::random()), from a
+// sequence of numbers that seed() restarts as well.
+BigFixedPoint number(const BigFixedPoint& min, const BigFixedPoint& max);
 
 } // namespace ProcessRandom
 

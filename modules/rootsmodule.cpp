@@ -169,13 +169,13 @@ QString RootsModule::newQuestion()
         BigFixedPoint low;
         BigFixedPoint high;
         integerRoots(baseMin, baseMax, unsigned(rootDegree), low, high);
-        const BigFixedPoint root = BigFixedPoint::random(low, high);
+        const BigFixedPoint root = ProcessRandom::number(low, high);
         base = root.pow(unsigned(rootDegree));
         result = root;
         result.setDecimalPlaces(0);
     } else {
         rootDegree = genRoot->draw();
-        base = BigFixedPoint::random(baseMin, baseMax);
+        base = ProcessRandom::number(baseMin, baseMax);
         // One place more than asked, so that rounding sees the next digit; places that are a
         // multiple of the degree make the root exact.
         BigFixedPoint scaled = base;

@@ -2,6 +2,7 @@
 
 #include "answercheck.h"
 #include "modulesettings.h"
+#include "processrandom.h"
 
 #include <algorithm>
 #include <utility>
@@ -31,8 +32,8 @@ void TwoOperandModule::install(std::unique_ptr<TwoOperandConfigFrame> form)
 
 QString TwoOperandModule::newQuestion()
 {
-    firstNumber = BigFixedPoint::random(firstMin, firstMax);
-    lastNumber = BigFixedPoint::random(lastMin, lastMax);
+    firstNumber = ProcessRandom::number(firstMin, firstMax);
+    lastNumber = ProcessRandom::number(lastMin, lastMax);
     // Written as a column, both operands show the same places.
     const int places = std::max(firstNumber.getDecimalPlaces(), lastNumber.getDecimalPlaces());
     firstNumber.setDecimalPlaces(places);

@@ -11,8 +11,8 @@
 //   byte 2      flags: 1 largest number first, 2 round, 4 integers only
 //   byte 3      decimal places of the result (decimalPlaces())
 //   bytes 4, 5  the two exponent or root degree bounds (degree())
-//   bytes 6-9   seed of every random source: the process-wide generator, the modules' own
-//               engines and the number type's random state, so that the input replays exactly
+//   bytes 6-9   seed of the process-wide sequence, which every random source of the modules
+//               draws from, so that the input replays exactly
 //   four lines  first minimum, first maximum, second minimum, second maximum, in C notation
 //               ("-12.5"); powers and roots take the base range from the first two; whole-number
 //               division reads up to 19 digits of each, held to 64 bits
@@ -438,9 +438,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Harness& h = *harness;
     PracticeModule* module = h.modules[settings.kind].get();
-    ProcessRandom::seed(seed);
-    ProcessRandom::fixEngineSeeds(seed);
-    BigFixedPoint::seedRandom(seed);
     // From the form's check of the settings on, as a user waits for the question.
     const ThreadClock clock;
     if (!configure(module, settings)) {
@@ -450,6 +447,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The module's engine starts afresh whether or not the settings changed, so that nothing
     // of the inputs before shows in this one.
+    ProcessRandom::seed(seed);
     reseed(module, settings.kind);
 
     h.relay->target = module;

@@ -17,9 +17,9 @@
 //   text as UTF-16 instead of UTF-8) and its arguments; texts are a length byte (% 32) and
 //   that many bytes. A last apply follows the operations.
 //
-// Every random source (the process-wide generator, the modules' own engines, the number type's
-// random state) is seeded from a hash of the input, and each module is kept from input to input
-// only as it was built, so that an input replays exactly. ARITHMO_FUZZ_CHECKS holds each kept
+// The process-wide sequence, which every random source of the modules draws from, is seeded from
+// a hash of the input, and each module is kept from input to input only as it was built, so that
+// an input replays exactly. ARITHMO_FUZZ_CHECKS holds each kept
 // module against one built afresh before every input.
 
 #include "additionmodule.h"
@@ -78,7 +78,7 @@ struct Warnings {
 
 constexpr int kindCount = 6;
 
-PracticeModule* makeModule(int kind, MainWindow* window)
+PracticeModule* newModule(int kind, MainWindow* window)
 {
     switch (kind) {
     case 0:
@@ -94,6 +94,17 @@ PracticeModule* makeModule(int kind, MainWindow* window)
     default:
         return new RootsModule(window);
     }
+}
+
+// With its form's warnings recorded.
+PracticeModule* makeModule(int kind, MainWindow* window)
+{
+    PracticeModule* module = newModule(kind, window);
+    auto* form = qobject_cast<ModuleConfigFrame*>(module->getConfigFrame());
+    if (!form)
+        qFatal("a settings form that is no module form");
+    form->setWarningHandler(Warnings::record);
+    return module;
 }
 
 struct Form {
@@ -232,13 +243,6 @@ void reseedEngines(PracticeModule* module, int kind)
         static_cast<RootsModule*>(module)->resetGenRoot();
 }
 
-void seedAll(quint32 seed)
-{
-    ProcessRandom::seed(seed);
-    ProcessRandom::fixEngineSeeds(seed);
-    BigFixedPoint::seedRandom(seed);
-}
-
 // The fields as the module built from an empty store fills them under the input's locale; the
 // rest of the form stands as built since the input before put it back.
 void showAsBuilt(Slot& slot, int locale)
@@ -265,12 +269,17 @@ void putBack(Slot& slot, int locale)
 // the same seeds. Leaves the random sources to be seeded again.
 void checkAsBuilt(Slot& slot, int kind, quint32 seed)
 {
-    seedAll(seed);
+    ProcessRandom::seed(seed);
     const std::unique_ptr<PracticeModule> fresh(makeModule(kind, nullptr));
     const quint32 freshNextEngine = ProcessRandom::engineSeed();
-    seedAll(seed);
-    reseedEngines(slot.module, kind);
-    if (ProcessRandom::engineSeed() != freshNextEngine)
+    // The engines take their seeds from the process sequence: the kept module, with its engines
+    // built again, must leave it where the fresh one did.
+    const auto startKept = [&] {
+        ProcessRandom::seed(seed);
+        reseedEngines(slot.module, kind);
+        return ProcessRandom::engineSeed();
+    };
+    if (startKept() != freshNextEngine)
         fail("a kept module takes other engine seeds than one built afresh");
     const QString freshForm = fingerprint(widgetsOf(*fresh));
     const QString kept = fingerprint(slot.form);
@@ -279,7 +288,7 @@ void checkAsBuilt(Slot& slot, int kind, quint32 seed)
     QStringList freshQuestions;
     for (int i = 0; i < 3; ++i)
         freshQuestions << fresh->newQuestion() << fresh->getSolution();
-    seedAll(seed); // the kept engines, built from the same seeds above, are still unused
+    startKept();
     QStringList keptQuestions;
     for (int i = 0; i < 3; ++i)
         keptQuestions << slot.module->newQuestion() << slot.module->getSolution();
@@ -362,7 +371,6 @@ void checkStoredSettingsReadBack(int kind, const Form& accepted)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     FuzzSupport::startApplication(argc, argv);
-    ModuleConfigFrame::setWarningHandler(Warnings::record);
     checking = !qEnvironmentVariableIsEmpty("ARITHMO_FUZZ_CHECKS");
     for (int kind = 0; kind < kindCount; ++kind) {
         Slot& slot = held[kind];
@@ -400,7 +408,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const quint32 seed = FuzzSupport::hash(data, size);
     if (checking)
         checkAsBuilt(slot, kind, seed);
-    seedAll(seed);
+    ProcessRandom::seed(seed);
     reseedEngines(slot.module, kind);
     slot.window->nextQuestion(); // as a module put in the window does first
     if (slot.tabs->currentIndex() != 1)

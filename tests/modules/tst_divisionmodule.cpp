@@ -669,11 +669,9 @@ void TestDivisionModule::windowsPaintBeforeTheDialogShows()
 void TestDivisionModule::fixedSeedsRepeatARun()
 {
     // Every random source a division question draws from: the first-number engine, the divisor
-    // pick and the decimal numbers. Fixed seeds give the same questions again.
+    // pick and the decimal numbers. The process sequence seeded alike gives the same questions.
     const auto run = [] {
-        ProcessRandom::fixEngineSeeds(11);
         ProcessRandom::seed(11);
-        BigFixedPoint::seedRandom(11);
         QSettings().clear();
         DivisionModule module(nullptr);
         QStringList questions;
@@ -687,9 +685,7 @@ void TestDivisionModule::fixedSeedsRepeatARun()
         return questions;
     };
     const QStringList first = run();
-    const QStringList again = run();
-    ProcessRandom::fixEngineSeeds(std::nullopt);
-    QCOMPARE(again, first);
+    QCOMPARE(run(), first);
 }
 
 void TestDivisionModule::rememberedRangesAskAsAFreshModule()
@@ -701,15 +697,13 @@ void TestDivisionModule::rememberedRangesAskAsAFreshModule()
     const auto questions = [](DivisionModule& module) {
         setIntegerRanges(module, 999999999010198537LL, 999999999010198788LL, -992351802LL,
                          -991351802LL);
-        ProcessRandom::fixEngineSeeds(5);
-        module.resetGenFirst();
         ProcessRandom::seed(5);
+        module.resetGenFirst();
         QStringList asked;
         for (int i = 0; i < 12; ++i)
             asked << module.newQuestion();
         return asked;
     };
-    const auto restore = qScopeGuard([] { ProcessRandom::fixEngineSeeds(std::nullopt); });
     DivisionModule fresh(nullptr);
     const QStringList expected = questions(fresh);
 
