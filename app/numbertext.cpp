@@ -78,6 +78,9 @@ QList<Span> numbers(QStringView text, const QLocale& locale)
 QString forDisplay(const QString& text, const QLocale& locale, Kind kind)
 {
     const bool rightToLeft = locale.textDirection() == Qt::RightToLeft;
+    // No number of a text this short is long enough to need breaks.
+    if (!rightToLeft && text.size() <= longestWholeNumber)
+        return text;
     const QList<Span> spans = numbers(text, locale);
     const bool anyLong = std::any_of(spans.begin(), spans.end(), [](const Span& span) {
         return span.length > longestWholeNumber;
