@@ -2,7 +2,6 @@
 
 #include "answercheck.h"
 #include "modulesettings.h"
-#include "processrandom.h"
 
 #include <algorithm>
 #include <utility>
@@ -42,8 +41,8 @@ MultiplicationModule::MultiplicationModule(MainWindow* mainWindow) : ModuleBase(
 
 QString MultiplicationModule::newQuestion()
 {
-    first = ProcessRandom::number(firstMin, firstMax);
-    second = ProcessRandom::number(lastMin, lastMax);
+    first = sources.number(firstMin, firstMax);
+    second = sources.number(lastMin, lastMax);
     if (largestNumberFirst && second > first)
         std::swap(first, second);
     result = first * second;

@@ -1,5 +1,6 @@
 #include "processrandom.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
 
 #include <cstdlib>
@@ -13,12 +14,6 @@ QRandomGenerator& generator()
     return instance;
 }
 
-BigFixedPoint::RandomSource& numbers()
-{
-    static BigFixedPoint::RandomSource instance(1);
-    return instance;
-}
-
 } // namespace
 
 namespace ProcessRandom
@@ -27,7 +22,6 @@ namespace ProcessRandom
 void seed(quint32 seed)
 {
     generator().seed(seed);
-    numbers().seed(seed);
 }
 
 int next()
@@ -49,14 +43,21 @@ quint64 below(quint64 count)
     return draw % count;
 }
 
-quint32 engineSeed()
-{
-    return generator().generate();
-}
-
-BigFixedPoint number(const BigFixedPoint& min, const BigFixedPoint& max)
-{
-    return BigFixedPoint::random(min, max, numbers());
-}
-
 } // namespace ProcessRandom
+
+RandomSources::RandomSources(BigFixedPoint::RandomSource& numbers, quint32 firstEngineSeed)
+    : numbers(&numbers), nextEngineSeed(firstEngineSeed)
+{
+}
+
+BigFixedPoint RandomSources::number(const BigFixedPoint& min, const BigFixedPoint& max)
+{
+    return numbers ? BigFixedPoint::random(min, max, *numbers) : BigFixedPoint::random(min, max);
+}
+
+quint32 RandomSources::engineSeed()
+{
+    if (nextEngineSeed)
+        return (*nextEngineSeed)++;
+    return quint32(QDateTime::currentMSecsSinceEpoch());
+}

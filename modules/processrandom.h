@@ -5,9 +5,10 @@
 
 #include <QtGlobal>
 
-// The program's one general-purpose pseudo-random sequence, seeded once by the main window; every
-// draw of a question comes from it, so that the same seed asks the same questions. GUI thread
-// only.
+#include <optional>
+
+// The program's one general-purpose pseudo-random sequence, seeded once by the main window.
+// GUI thread only.
 namespace ProcessRandom
 {
 
@@ -19,14 +20,27 @@ int next();
 // build: an empty list has no index to give.
 quint64 below(quint64 count);
 
-// A seed for a module's own engine, drawn from the sequence: a run seeded alike builds its
-// engines alike.
-quint32 engineSeed();
-
-// Uniform over min..max in steps of one unit of the last place (BigFixedPoint::random()), from a
-// sequence of numbers that seed() restarts as well.
-BigFixedPoint number(const BigFixedPoint& min, const BigFixedPoint& max);
-
 } // namespace ProcessRandom
+
+// Where a module's own draws come from: its numbers and the seeds of its engines. By default the
+// program's: BigFixedPoint's process-wide state, and the low 32 bits of the clock in milliseconds
+// for each engine built. A run that must repeat itself (a fuzzer replaying an input, a test) gives
+// the module sources of its own instead.
+class RandomSources
+{
+public:
+    RandomSources() = default;
+    // Numbers from `numbers`, which must outlive every module given them; engine seeds from
+    // `firstEngineSeed` on, one more for each engine built.
+    RandomSources(BigFixedPoint::RandomSource& numbers, quint32 firstEngineSeed);
+
+    // Uniform over min..max, both included (BigFixedPoint::random()).
+    BigFixedPoint number(const BigFixedPoint& min, const BigFixedPoint& max);
+    quint32 engineSeed();
+
+private:
+    BigFixedPoint::RandomSource* numbers = nullptr;
+    std::optional<quint32> nextEngineSeed;
+};
 
 #endif

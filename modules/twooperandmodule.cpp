@@ -2,7 +2,6 @@
 
 #include "answercheck.h"
 #include "modulesettings.h"
-#include "processrandom.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,8 +31,8 @@ void TwoOperandModule::install(std::unique_ptr<TwoOperandConfigFrame> form)
 
 QString TwoOperandModule::newQuestion()
 {
-    firstNumber = ProcessRandom::number(firstMin, firstMax);
-    lastNumber = ProcessRandom::number(lastMin, lastMax);
+    firstNumber = sources.number(firstMin, firstMax);
+    lastNumber = sources.number(lastMin, lastMax);
     // Written as a column, both operands show the same places.
     const int places = std::max(firstNumber.getDecimalPlaces(), lastNumber.getDecimalPlaces());
     firstNumber.setDecimalPlaces(places);

@@ -110,6 +110,8 @@ struct Harness {
     QTextEdit* feedback = nullptr;
     std::unique_ptr<PracticeModule> modules[KindCount];
     QString wrongFeedback; // for the input's question, once written out
+    // The modules' numbers, seeded from each input.
+    BigFixedPoint::RandomSource numbers{0};
 };
 
 Harness* harness = nullptr;
@@ -491,6 +493,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The module's engine starts afresh whether or not the settings changed, so that nothing
     // of the inputs before shows in this one.
     ProcessRandom::seed(seed);
+    h.numbers.seed(seed);
+    module->setRandomSources(RandomSources(h.numbers, seed));
     reseed(module, settings.kind);
 
     h.relay->target = module;

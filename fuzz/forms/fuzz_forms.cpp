@@ -234,9 +234,17 @@ Slot held[kindCount];
 // With ARITHMO_FUZZ_CHECKS set, every input first holds its module against one built afresh.
 bool checking = false;
 
-// The engines a module of the kind takes when it is built, with the seeds it would take.
-void reseedEngines(PracticeModule* module, int kind)
+// The modules' numbers, seeded from each input.
+BigFixedPoint::RandomSource numbers{0};
+
+// Draws from the input's seed on: the divisor pick, the module's numbers and the engines a module
+// of the kind builds when it is made, built again, so that a run repeats itself. Engines built
+// later, when settings change, take their seeds from the same sources.
+void seedDraws(PracticeModule* module, int kind, quint32 seed)
 {
+    ProcessRandom::seed(seed);
+    numbers.seed(seed);
+    module->setRandomSources(RandomSources(numbers, seed));
     if (kind == 4)
         static_cast<PowersModule*>(module)->buildGenerator();
     else if (kind == 5)
@@ -269,26 +277,16 @@ void putBack(Slot& slot, int locale)
 // the same seeds. Leaves the random sources to be seeded again.
 void checkAsBuilt(Slot& slot, int kind, quint32 seed)
 {
-    ProcessRandom::seed(seed);
     const std::unique_ptr<PracticeModule> fresh(makeModule(kind, nullptr));
-    const quint32 freshNextEngine = ProcessRandom::engineSeed();
-    // The engines take their seeds from the process sequence: the kept module, with its engines
-    // built again, must leave it where the fresh one did.
-    const auto startKept = [&] {
-        ProcessRandom::seed(seed);
-        reseedEngines(slot.module, kind);
-        return ProcessRandom::engineSeed();
-    };
-    if (startKept() != freshNextEngine)
-        fail("a kept module takes other engine seeds than one built afresh");
     const QString freshForm = fingerprint(widgetsOf(*fresh));
     const QString kept = fingerprint(slot.form);
     if (kept != freshForm)
         fail("a kept form differs from one built afresh", kept + QStringLiteral(" / ") + freshForm);
+    seedDraws(fresh.get(), kind, seed);
     QStringList freshQuestions;
     for (int i = 0; i < 3; ++i)
         freshQuestions << fresh->newQuestion() << fresh->getSolution();
-    startKept();
+    seedDraws(slot.module, kind, seed);
     QStringList keptQuestions;
     for (int i = 0; i < 3; ++i)
         keptQuestions << slot.module->newQuestion() << slot.module->getSolution();
@@ -408,8 +406,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const quint32 seed = FuzzSupport::hash(data, size);
     if (checking)
         checkAsBuilt(slot, kind, seed);
-    ProcessRandom::seed(seed);
-    reseedEngines(slot.module, kind);
+    seedDraws(slot.module, kind, seed);
     slot.window->nextQuestion(); // as a module put in the window does first
     if (slot.tabs->currentIndex() != 1)
         slot.tabs->setCurrentIndex(1);
