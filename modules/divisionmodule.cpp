@@ -109,10 +109,10 @@ QString DivisionModule::newDecimalQuestion()
     if (decimalPlaces < 0)
         qFatal("ASSERT: \"decimalPlaces >= 0\"");
     const BigFixedPoint zero;
-    first = BigFixedPoint::random(firstMin, firstMax);
+    first = sources.number(firstMin, firstMax);
     // Nothing divides by zero: a range around 0 holds at least one other number, so this ends.
     do {
-        second = BigFixedPoint::random(lastMin, lastMax);
+        second = sources.number(lastMin, lastMax);
     } while (second == zero);
     // A first number of 0 stays first, since it cannot be the divisor.
     if (largestNumberFirst && second > first && first != zero)
@@ -296,5 +296,5 @@ void DivisionModule::resetGenFirst()
     genFirst.reset();
     pool.reset();
     const auto [low, high] = std::minmax(firstMinInt, firstMaxInt);
-    genFirst = std::make_unique<FirstNumberGenerator>(low, high, ProcessRandom::engineSeed());
+    genFirst = std::make_unique<FirstNumberGenerator>(low, high, sources.engineSeed());
 }

@@ -17,15 +17,16 @@ void showWarningBox(QWidget* form, const QString& title, const QString& message)
     QMessageBox::warning(form, title, message, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
-ModuleConfigFrame::WarningHandler warningHandler = showWarningBox;
-
 } // namespace
 
-ModuleConfigFrame::ModuleConfigFrame(QWidget* parent) : QFrame(parent) {}
-
-ModuleConfigFrame::WarningHandler ModuleConfigFrame::setWarningHandler(WarningHandler handler)
+ModuleConfigFrame::ModuleConfigFrame(QWidget* parent)
+    : QFrame(parent), warningHandler(showWarningBox)
 {
-    return std::exchange(warningHandler, handler ? handler : showWarningBox);
+}
+
+void ModuleConfigFrame::setWarningHandler(WarningHandler handler)
+{
+    warningHandler = handler ? handler : showWarningBox;
 }
 
 std::optional<BigFixedPoint> ModuleConfigFrame::readNumber(const QLineEdit* field)

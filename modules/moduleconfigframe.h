@@ -20,11 +20,11 @@ class ModuleConfigFrame : public QFrame
 public:
     explicit ModuleConfigFrame(QWidget* parent = nullptr);
 
-    // Shows a refused form's warning to the user: by default a modal warning box over the form.
-    // Test seam for harnesses that refuse forms by the thousand, where building and showing a
-    // box for each would take most of the time. Returns the previous handler.
+    // Shows this form's warning when it is refused: by default a modal warning box over it.
+    // Harnesses that refuse forms by the thousand record the warnings instead, where building and
+    // showing a box for each would take most of the time. Null restores the box.
     using WarningHandler = void (*)(QWidget* form, const QString& title, const QString& message);
-    static WarningHandler setWarningHandler(WarningHandler handler);
+    void setWarningHandler(WarningHandler handler);
 
 protected:
     // The field's number as NumberReader reads it; an empty field is 0. Nothing for a text that
@@ -43,6 +43,9 @@ protected:
     // Shows the warning of a refused form and returns false. The field to mend then has the
     // focus, its text selected so that typing replaces it.
     bool refuse(QLineEdit* field, const QString& title, const QString& message);
+
+private:
+    WarningHandler warningHandler;
 };
 
 #endif

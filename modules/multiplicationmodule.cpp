@@ -41,8 +41,8 @@ MultiplicationModule::MultiplicationModule(MainWindow* mainWindow) : ModuleBase(
 
 QString MultiplicationModule::newQuestion()
 {
-    first = BigFixedPoint::random(firstMin, firstMax);
-    second = BigFixedPoint::random(lastMin, lastMax);
+    first = sources.number(firstMin, firstMax);
+    second = sources.number(lastMin, lastMax);
     if (largestNumberFirst && second > first)
         std::swap(first, second);
     result = first * second;

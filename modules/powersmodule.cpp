@@ -62,7 +62,7 @@ void PowersModule::buildGenerator()
         qFatal("ASSERT: \"min_arg <= max_arg\"");
     genPower.reset();
     // A new sequence for every module and every change.
-    const auto seed = static_cast<boost::random::mt19937::result_type>(ProcessRandom::engineSeed());
+    const auto seed = static_cast<boost::random::mt19937::result_type>(sources.engineSeed());
     genPower = std::make_unique<ExponentGenerator>(
         boost::random::mt19937(seed),
         boost::random::uniform_int_distribution<int>(powerMin, powerMax));
@@ -72,7 +72,7 @@ QString PowersModule::newQuestion()
 {
     if (!genPower)
         qFatal("ASSERT: \"genPower != 0\"");
-    base = BigFixedPoint::random(baseMin, baseMax);
+    base = sources.number(baseMin, baseMax);
     power = (*genPower)();
     result = base.pow(static_cast<unsigned int>(power));
     result.setDecimalPlaces(decimalPlaces);

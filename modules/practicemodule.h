@@ -1,6 +1,8 @@
 #ifndef ARITHMO_PRACTICEMODULE_H
 #define ARITHMO_PRACTICEMODULE_H
 
+#include "processrandom.h"
+
 #include <QString>
 
 class QWidget;
@@ -25,6 +27,12 @@ public:
     virtual QuestionDisplay* getDisplayFrame() = 0;
     // The solved equation of the last question drawn.
     virtual QString getSolution() = 0;
+
+    // Where the draws of questions and engines built from now on come from.
+    void setRandomSources(const RandomSources& given) { sources = given; }
+
+protected:
+    RandomSources sources;
 };
 
 #endif

@@ -14,8 +14,6 @@ QRandomGenerator& generator()
     return instance;
 }
 
-std::optional<quint32> fixedEngineSeed;
-
 } // namespace
 
 namespace ProcessRandom
@@ -45,16 +43,21 @@ quint64 below(quint64 count)
     return draw % count;
 }
 
-quint32 engineSeed()
+} // namespace ProcessRandom
+
+RandomSources::RandomSources(BigFixedPoint::RandomSource& numbers, quint32 firstEngineSeed)
+    : numbers(&numbers), nextEngineSeed(firstEngineSeed)
 {
-    if (fixedEngineSeed)
-        return (*fixedEngineSeed)++;
+}
+
+BigFixedPoint RandomSources::number(const BigFixedPoint& min, const BigFixedPoint& max)
+{
+    return numbers ? BigFixedPoint::random(min, max, *numbers) : BigFixedPoint::random(min, max);
+}
+
+quint32 RandomSources::engineSeed()
+{
+    if (nextEngineSeed)
+        return (*nextEngineSeed)++;
     return quint32(QDateTime::currentMSecsSinceEpoch());
 }
-
-void fixEngineSeeds(std::optional<quint32> first)
-{
-    fixedEngineSeed = first;
-}
-
-} // namespace ProcessRandom

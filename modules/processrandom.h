@@ -1,6 +1,8 @@
 #ifndef ARITHMO_PROCESSRANDOM_H
 #define ARITHMO_PROCESSRANDOM_H
 
+#include "bigfixedpoint.h"
+
 #include <QtGlobal>
 
 #include <optional>
@@ -18,13 +20,27 @@ int next();
 // build: an empty list has no index to give.
 quint64 below(quint64 count);
 
-// A seed for a module's own engine: the low 32 bits of the clock in milliseconds, so that every
-// engine built gets a sequence of its own. Once fixed, the seeds are instead the values from
-// `first` on, one more for each engine built, so that a run repeats itself exactly (fuzzers
-// replaying an input); std::nullopt goes back to the clock.
-quint32 engineSeed();
-void fixEngineSeeds(std::optional<quint32> first);
-
 } // namespace ProcessRandom
+
+// Where a module's own draws come from: its numbers and the seeds of its engines. By default the
+// program's: BigFixedPoint's process-wide state, and the low 32 bits of the clock in milliseconds
+// for each engine built. A run that must repeat itself (a fuzzer replaying an input, a test) gives
+// the module sources of its own instead.
+class RandomSources
+{
+public:
+    RandomSources() = default;
+    // Numbers from `numbers`, which must outlive every module given them; engine seeds from
+    // `firstEngineSeed` on, one more for each engine built.
+    RandomSources(BigFixedPoint::RandomSource& numbers, quint32 firstEngineSeed);
+
+    // Uniform over min..max, both included (BigFixedPoint::random()).
+    BigFixedPoint number(const BigFixedPoint& min, const BigFixedPoint& max);
+    quint32 engineSeed();
+
+private:
+    BigFixedPoint::RandomSource* numbers = nullptr;
+    std::optional<quint32> nextEngineSeed;
+};
 
 #endif

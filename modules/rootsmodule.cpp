@@ -145,7 +145,7 @@ void RootsModule::resetGenRoot()
     largestDegree =
         integersOnly ? largestDegreeWithRoots(baseMin, baseMax, rootMin, rootMax) : rootMax;
     genRoot.reset();
-    genRoot = std::make_unique<DegreeGenerator>(rootMin, rootMax, ProcessRandom::engineSeed());
+    genRoot = std::make_unique<DegreeGenerator>(rootMin, rootMax, sources.engineSeed());
 }
 
 bool RootsModule::hasIntegerRoots(const BigFixedPoint& baseMin, const BigFixedPoint& baseMax,
@@ -169,13 +169,13 @@ QString RootsModule::newQuestion()
         BigFixedPoint low;
         BigFixedPoint high;
         integerRoots(baseMin, baseMax, unsigned(rootDegree), low, high);
-        const BigFixedPoint root = BigFixedPoint::random(low, high);
+        const BigFixedPoint root = sources.number(low, high);
         base = root.pow(unsigned(rootDegree));
         result = root;
         result.setDecimalPlaces(0);
     } else {
         rootDegree = genRoot->draw();
-        base = BigFixedPoint::random(baseMin, baseMax);
+        base = sources.number(baseMin, baseMax);
         // One place more than asked, so that rounding sees the next digit; places that are a
         // multiple of the degree make the root exact.
         BigFixedPoint scaled = base;

@@ -31,8 +31,8 @@ void TwoOperandModule::install(std::unique_ptr<TwoOperandConfigFrame> form)
 
 QString TwoOperandModule::newQuestion()
 {
-    firstNumber = BigFixedPoint::random(firstMin, firstMax);
-    lastNumber = BigFixedPoint::random(lastMin, lastMax);
+    firstNumber = sources.number(firstMin, firstMax);
+    lastNumber = sources.number(lastMin, lastMax);
     // Written as a column, both operands show the same places.
     const int places = std::max(firstNumber.getDecimalPlaces(), lastNumber.getDecimalPlaces());
     firstNumber.setDecimalPlaces(places);

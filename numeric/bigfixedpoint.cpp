@@ -152,8 +152,7 @@ static_assert(GMP_NUMB_BITS == 64, "digit counts assume 64-bit limbs");
     throw std::invalid_argument("mpz_set_str");
 }
 
-// GMP's default generator, seeded from the clock at the first draw; or, once a seed is given,
-// its linear congruential one (see seedRandom()).
+// GMP's default generator, seeded from the clock at the first draw.
 class RandomState
 {
 public:
@@ -168,16 +167,9 @@ public:
 
 // Made at the first use rather than during static initialisation, so that it is there for any
 // draw, however early, and costs nothing to a process that never draws.
-RandomState& processRandomState()
+__gmp_randstate_struct* processRandomState()
 {
-    static RandomState state;
-    return state;
-}
-
-// Uniform from 0 to bound - 1; the first draw of the process seeds the state from the clock.
-void drawBelow(mpz_ptr result, mpz_srcptr bound)
-{
-    RandomState& randomState = processRandomState();
+    static RandomState randomState;
     if (!randomState.seeded) {
         // Nanoseconds, not seconds: two starts of the program within one second would otherwise
         // draw the same numbers.
@@ -188,21 +180,25 @@ void drawBelow(mpz_ptr result, mpz_srcptr bound)
             static_cast<unsigned long>(std::chrono::duration_cast<nanoseconds>(now).count()));
         randomState.seeded = true;
     }
-    mpz_urandomm(result, randomState.state, bound);
+    return randomState.state;
 }
 
 } // namespace
 
-void BigFixedPoint::seedRandom(unsigned long seed)
+BigFixedPoint::RandomSource::RandomSource(unsigned long seed)
 {
-    // Seeding the default generator (a Mersenne twister) costs a third of a millisecond, as GMP
-    // mangles the seed through a modular power of 20,000 bits, and fuzzers seed at every input.
-    // GMP's linear congruential one takes its seed as it is.
-    RandomState& randomState = processRandomState();
-    gmp_randclear(randomState.state);
-    gmp_randinit_lc_2exp_size(randomState.state, 64);
-    gmp_randseed_ui(randomState.state, seed);
-    randomState.seeded = true;
+    gmp_randinit_lc_2exp_size(state, 64);
+    gmp_randseed_ui(state, seed);
+}
+
+BigFixedPoint::RandomSource::~RandomSource()
+{
+    gmp_randclear(state);
+}
+
+void BigFixedPoint::RandomSource::seed(unsigned long seed)
+{
+    gmp_randseed_ui(state, seed);
 }
 
 BigFixedPoint::BigFixedPoint(mpz_class value, int decimalPlaces)
@@ -516,25 +512,41 @@ BigFixedPoint::RoundingMode BigFixedPoint::getRoundingMode()
 
 BigFixedPoint BigFixedPoint::random(const BigFixedPoint& max)
 {
-    if (mpz_sgn(max.value.get_mpz_t()) < 0)
-        throw std::invalid_argument("BigFixedPoint::random: negative maximum");
-    mpz_class bound;
-    mpz_add_ui(bound.get_mpz_t(), max.value.get_mpz_t(), 1);
-    BigFixedPoint result;
-    drawBelow(result.value.get_mpz_t(), bound.get_mpz_t());
-    result.decimalPlaces = max.decimalPlaces;
-    return result;
+    return random(BigFixedPoint(), nonNegative(max), processRandomState());
 }
 
-// The same draw as random(max - min) + min, without a second comparison or temporary.
 BigFixedPoint BigFixedPoint::random(const BigFixedPoint& min, const BigFixedPoint& max)
+{
+    return random(min, max, processRandomState());
+}
+
+BigFixedPoint BigFixedPoint::random(const BigFixedPoint& max, RandomSource& source)
+{
+    return random(BigFixedPoint(), nonNegative(max), source.state);
+}
+
+BigFixedPoint BigFixedPoint::random(const BigFixedPoint& min, const BigFixedPoint& max,
+                                    RandomSource& source)
+{
+    return random(min, max, source.state);
+}
+
+const BigFixedPoint& BigFixedPoint::nonNegative(const BigFixedPoint& max)
+{
+    if (mpz_sgn(max.value.get_mpz_t()) < 0)
+        throw std::invalid_argument("BigFixedPoint::random: negative maximum");
+    return max;
+}
+
+BigFixedPoint BigFixedPoint::random(const BigFixedPoint& min, const BigFixedPoint& max,
+                                    __gmp_randstate_struct* state)
 {
     BigFixedPoint bound = max - min;
     if (mpz_sgn(bound.value.get_mpz_t()) < 0)
         throw std::invalid_argument("BigFixedPoint::random: minimum above maximum");
     mpz_add_ui(bound.value.get_mpz_t(), bound.value.get_mpz_t(), 1);
     BigFixedPoint result;
-    drawBelow(result.value.get_mpz_t(), bound.value.get_mpz_t());
+    mpz_urandomm(result.value.get_mpz_t(), state, bound.value.get_mpz_t());
     result.decimalPlaces = bound.decimalPlaces;
     result += min;
     return result;

@@ -31,8 +31,8 @@ struct Symbols;
 //  - std::domain_error from operator/ by zero, from an even root of a negative number and from a
 //    root of degree 0.
 //
-// Used on the GUI thread only: the rounding mode and the random state are process-wide and not
-// locked.
+// Used on the GUI thread only: the rounding mode and the random state of random() without a
+// source are process-wide and not locked.
 class BigFixedPoint
 {
 public:
@@ -69,16 +69,35 @@ public:
     // Whether NumberReader reads the text as a number; the empty text is none.
     static bool isValidText(const QString& text);
     static void setRoundingMode(RoundingMode mode);
-    // Seeds the random state now, in place of the clock at the first draw; for runs that must
-    // repeat themselves (fuzzers replaying an input). From then on the numbers come from a
-    // generator that is cheap to seed, not from the program's own.
-    static void seedRandom(unsigned long seed);
     static RoundingMode getRoundingMode();
 
+    // A sequence of draws that repeats for the same seed. GMP's linear congruential generator:
+    // its default one, a Mersenne twister, mangles the seed through a modular power of 20,000
+    // bits, a third of a millisecond per seeding.
+    class RandomSource
+    {
+    public:
+        explicit RandomSource(unsigned long seed);
+        ~RandomSource();
+        RandomSource(const RandomSource&) = delete;
+        RandomSource& operator=(const RandomSource&) = delete;
+
+        // Restarts the sequence of `seed`.
+        void seed(unsigned long seed);
+
+    private:
+        friend class BigFixedPoint;
+        gmp_randstate_t state;
+    };
+
     // Uniform over 0..max (or min..max) in steps of one unit of the last place, both bounds
-    // included; the result has the places of max (or of the finer bound).
+    // included; the result has the places of max (or of the finer bound). Without a source, from
+    // the process's own state, seeded from the clock at the first draw.
     static BigFixedPoint random(const BigFixedPoint& max);
     static BigFixedPoint random(const BigFixedPoint& min, const BigFixedPoint& max);
+    static BigFixedPoint random(const BigFixedPoint& max, RandomSource& source);
+    static BigFixedPoint random(const BigFixedPoint& min, const BigFixedPoint& max,
+                                RandomSource& source);
 
     friend BigFixedPoint operator+(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
     friend BigFixedPoint operator-(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
@@ -136,6 +155,9 @@ private:
     static int compareScaled(const BigFixedPoint& lhs, const BigFixedPoint& rhs);
     // Sign of (lhs with its decimals dropped under the rounding mode) - rhs.
     static int compareDropped(const BigFixedPoint& lhs, qint64 rhs);
+    static const BigFixedPoint& nonNegative(const BigFixedPoint& max);
+    static BigFixedPoint random(const BigFixedPoint& min, const BigFixedPoint& max,
+                                __gmp_randstate_struct* state);
 
     mpz_class value;
     int decimalPlaces = 0;

@@ -58,6 +58,9 @@ ScopedOverride::ScopedOverride(const QLocale& locale) : own(locale), previous(ov
 
 ScopedOverride::~ScopedOverride()
 {
+    // Out of order, a finished scope's symbols would come back and outlive it.
+    if (overridden != &own)
+        qFatal("NumericLocale::ScopedOverride: not ended in reverse order of creation");
     overridden = previous;
 }
 

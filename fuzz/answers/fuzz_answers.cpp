@@ -11,8 +11,8 @@
 //   byte 2      flags: 1 largest number first, 2 round, 4 integers only
 //   byte 3      decimal places of the result (decimalPlaces())
 //   bytes 4, 5  the two exponent or root degree bounds (degree())
-//   bytes 6-9   seed of every random source: the process-wide generator, the modules' own
-//               engines and the number type's random state, so that the input replays exactly
+//   bytes 6-9   seed of the process-wide sequence, which every random source of the modules
+//               draws from, so that the input replays exactly
 //   four lines  first minimum, first maximum, second minimum, second maximum, in C notation
 //               ("-12.5"); powers and roots take the base range from the first two; whole-number
 //               division reads up to 19 digits of each, held to 64 bits
@@ -41,12 +41,30 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace
 {
 
 enum Kind { Addition, Subtraction, Multiplication, Division, Powers, Roots, KindCount };
+
+// Lays out each question once: the window shows the question again after every answer, and the
+// same text lays out the same way. Laying out took a fifth of the run.
+class QuestionShownOnce : public QuestionDisplayForm
+{
+public:
+    void setQuestion(QString text) override
+    {
+        if (shown && text == *shown)
+            return;
+        shown = text;
+        QuestionDisplayForm::setQuestion(std::move(text));
+    }
+
+private:
+    std::optional<QString> shown;
+};
 
 // Stands in the main window for the module under test, so that the window's own answer path runs
 // against all six modules without building a module per input. It draws a question only when
@@ -82,7 +100,7 @@ public:
 private:
     QString question = QStringLiteral("2\n+ 2");
     QWidget form;
-    QuestionDisplayForm display;
+    QuestionShownOnce display;
 };
 
 struct Harness {
@@ -91,6 +109,9 @@ struct Harness {
     QLineEdit* answerField = nullptr;
     QTextEdit* feedback = nullptr;
     std::unique_ptr<PracticeModule> modules[KindCount];
+    QString wrongFeedback; // for the input's question, once written out
+    // The modules' numbers, seeded from each input.
+    BigFixedPoint::RandomSource numbers{0};
 };
 
 Harness* harness = nullptr;
@@ -99,20 +120,35 @@ Harness* harness = nullptr;
 // the other processes' load as a stall.
 constexpr qint64 questionLimit = 500;
 
+// Reading the thread's processor time is a system call, dear next to an input that takes a
+// fraction of a millisecond; the wall clock is read in user space. A thread cannot use more of
+// the processor than the time that passed, so the processor time is read at the end only when
+// the wall clock has gone past the limit.
 class ThreadClock
 {
 public:
-    ThreadClock() : started(now()) {}
-    qint64 elapsed() const { return (now() - started) / 1000000; }
+    ThreadClock() : startedThread(now(CLOCK_THREAD_CPUTIME_ID)), startedWall(now(CLOCK_MONOTONIC))
+    {
+    }
+    // Whether more than `limit` ms of processor time passed; the milliseconds in `took`.
+    bool over(qint64 limit, qint64& took) const
+    {
+        took = (now(CLOCK_MONOTONIC) - startedWall) / 1000000;
+        if (took <= limit)
+            return false;
+        took = (now(CLOCK_THREAD_CPUTIME_ID) - startedThread) / 1000000;
+        return took > limit;
+    }
 
 private:
-    static qint64 now()
+    static qint64 now(clockid_t clock)
     {
         timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        clock_gettime(clock, &t);
         return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
     }
-    qint64 started;
+    qint64 startedThread;
+    qint64 startedWall;
 };
 
 [[noreturn]] void fail(const char* what, const QString& detail)
@@ -352,6 +388,19 @@ QString withOtherDigit(QString text, quint32 pick)
     return text;
 }
 
+// The feedback to a wrong answer of the input's question. Written out at its first use only:
+// an input answers its question several times, most of them right.
+const QString& wrongFeedback(const QString& solution)
+{
+    QString& wrong = harness->wrongFeedback;
+    if (wrong.isEmpty()) {
+        // Under a right-to-left locale the window keeps each number of the solution whole.
+        wrong = QStringLiteral("Wrong! ") +
+                NumberText::forDisplay(solution, QLocale::system(), NumberText::Kind::Expression);
+    }
+    return wrong;
+}
+
 // Types `text` into the answer field and confirms it; returns whether it was judged right.
 // `solution` is the module's for the question asked, which each answer asks again.
 bool answer(const QString& text, const QString& solution)
@@ -363,11 +412,7 @@ bool answer(const QString& text, const QString& solution)
     const bool asked = h.relay->checks != checksBefore;
     const QString shown = h.feedback->document()->toRawText();
     const bool right = asked && h.relay->lastVerdict;
-    // Under a right-to-left locale the window keeps each number of the solution whole.
-    const QString wrong =
-        QStringLiteral("Wrong! ") +
-        NumberText::forDisplay(solution, QLocale::system(), NumberText::Kind::Expression);
-    if (shown != (right ? QStringLiteral("Correct!") : wrong))
+    if (shown != (right ? QStringLiteral("Correct!") : wrongFeedback(solution)))
         fail("the feedback does not follow the verdict", text + QStringLiteral(" -> ") + shown);
     return right;
 }
@@ -438,26 +483,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Harness& h = *harness;
     PracticeModule* module = h.modules[settings.kind].get();
-    ProcessRandom::seed(seed);
-    ProcessRandom::fixEngineSeeds(seed);
-    BigFixedPoint::seedRandom(seed);
     // From the form's check of the settings on, as a user waits for the question.
     const ThreadClock clock;
     if (!configure(module, settings)) {
-        if (const qint64 took = clock.elapsed(); took > questionLimit)
+        if (qint64 took = 0; clock.over(questionLimit, took))
             fail("refusing the settings took too long", QStringLiteral("%1 ms").arg(took));
         return -1; // refused by the form: nothing more to learn from this input
     }
     // The module's engine starts afresh whether or not the settings changed, so that nothing
     // of the inputs before shows in this one.
+    ProcessRandom::seed(seed);
+    h.numbers.seed(seed);
+    module->setRandomSources(RandomSources(h.numbers, seed));
     reseed(module, settings.kind);
 
     h.relay->target = module;
     h.relay->drawNext = true;
+    h.wrongFeedback.clear();
     h.window->nextQuestion();
     // The window must not stall: a question that takes longer is a finding of its own, well
     // before libFuzzer's time-out, which is kept for inputs that hang.
-    if (const qint64 took = clock.elapsed(); took > questionLimit)
+    if (qint64 took = 0; clock.over(questionLimit, took))
         fail("a question took too long", QStringLiteral("%1 ms").arg(took));
 
     const QString solution = module->getSolution();

@@ -17,9 +17,9 @@
 //   text as UTF-16 instead of UTF-8) and its arguments; texts are a length byte (% 32) and
 //   that many bytes. A last apply follows the operations.
 //
-// Every random source (the process-wide generator, the modules' own engines, the number type's
-// random state) is seeded from a hash of the input, and each module is kept from input to input
-// only as it was built, so that an input replays exactly. ARITHMO_FUZZ_CHECKS holds each kept
+// The process-wide sequence, which every random source of the modules draws from, is seeded from
+// a hash of the input, and each module is kept from input to input only as it was built, so that
+// an input replays exactly. ARITHMO_FUZZ_CHECKS holds each kept
 // module against one built afresh before every input.
 
 #include "additionmodule.h"
@@ -78,7 +78,7 @@ struct Warnings {
 
 constexpr int kindCount = 6;
 
-PracticeModule* makeModule(int kind, MainWindow* window)
+PracticeModule* newModule(int kind, MainWindow* window)
 {
     switch (kind) {
     case 0:
@@ -94,6 +94,17 @@ PracticeModule* makeModule(int kind, MainWindow* window)
     default:
         return new RootsModule(window);
     }
+}
+
+// With its form's warnings recorded.
+PracticeModule* makeModule(int kind, MainWindow* window)
+{
+    PracticeModule* module = newModule(kind, window);
+    auto* form = qobject_cast<ModuleConfigFrame*>(module->getConfigFrame());
+    if (!form)
+        qFatal("a settings form that is no module form");
+    form->setWarningHandler(Warnings::record);
+    return module;
 }
 
 struct Form {
@@ -223,20 +234,21 @@ Slot held[kindCount];
 // With ARITHMO_FUZZ_CHECKS set, every input first holds its module against one built afresh.
 bool checking = false;
 
-// The engines a module of the kind takes when it is built, with the seeds it would take.
-void reseedEngines(PracticeModule* module, int kind)
+// The modules' numbers, seeded from each input.
+BigFixedPoint::RandomSource numbers{0};
+
+// Draws from the input's seed on: the divisor pick, the module's numbers and the engines a module
+// of the kind builds when it is made, built again, so that a run repeats itself. Engines built
+// later, when settings change, take their seeds from the same sources.
+void seedDraws(PracticeModule* module, int kind, quint32 seed)
 {
+    ProcessRandom::seed(seed);
+    numbers.seed(seed);
+    module->setRandomSources(RandomSources(numbers, seed));
     if (kind == 4)
         static_cast<PowersModule*>(module)->buildGenerator();
     else if (kind == 5)
         static_cast<RootsModule*>(module)->resetGenRoot();
-}
-
-void seedAll(quint32 seed)
-{
-    ProcessRandom::seed(seed);
-    ProcessRandom::fixEngineSeeds(seed);
-    BigFixedPoint::seedRandom(seed);
 }
 
 // The fields as the module built from an empty store fills them under the input's locale; the
@@ -265,21 +277,16 @@ void putBack(Slot& slot, int locale)
 // the same seeds. Leaves the random sources to be seeded again.
 void checkAsBuilt(Slot& slot, int kind, quint32 seed)
 {
-    seedAll(seed);
     const std::unique_ptr<PracticeModule> fresh(makeModule(kind, nullptr));
-    const quint32 freshNextEngine = ProcessRandom::engineSeed();
-    seedAll(seed);
-    reseedEngines(slot.module, kind);
-    if (ProcessRandom::engineSeed() != freshNextEngine)
-        fail("a kept module takes other engine seeds than one built afresh");
     const QString freshForm = fingerprint(widgetsOf(*fresh));
     const QString kept = fingerprint(slot.form);
     if (kept != freshForm)
         fail("a kept form differs from one built afresh", kept + QStringLiteral(" / ") + freshForm);
+    seedDraws(fresh.get(), kind, seed);
     QStringList freshQuestions;
     for (int i = 0; i < 3; ++i)
         freshQuestions << fresh->newQuestion() << fresh->getSolution();
-    seedAll(seed); // the kept engines, built from the same seeds above, are still unused
+    seedDraws(slot.module, kind, seed);
     QStringList keptQuestions;
     for (int i = 0; i < 3; ++i)
         keptQuestions << slot.module->newQuestion() << slot.module->getSolution();
@@ -362,7 +369,6 @@ void checkStoredSettingsReadBack(int kind, const Form& accepted)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     FuzzSupport::startApplication(argc, argv);
-    ModuleConfigFrame::setWarningHandler(Warnings::record);
     checking = !qEnvironmentVariableIsEmpty("ARITHMO_FUZZ_CHECKS");
     for (int kind = 0; kind < kindCount; ++kind) {
         Slot& slot = held[kind];
@@ -400,8 +406,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const quint32 seed = FuzzSupport::hash(data, size);
     if (checking)
         checkAsBuilt(slot, kind, seed);
-    seedAll(seed);
-    reseedEngines(slot.module, kind);
+    seedDraws(slot.module, kind, seed);
     slot.window->nextQuestion(); // as a module put in the window does first
     if (slot.tabs->currentIndex() != 1)
         slot.tabs->setCurrentIndex(1);

@@ -8,6 +8,7 @@
 #include "divisionmodule.h"
 #include "mainwindow.h"
 #include "multiplicationmodule.h"
+#include "numbertext.h"
 #include "powersmodule.h"
 #include "questiondisplay.h"
 #include "rootsmodule.h"
@@ -174,6 +175,8 @@ private slots:
     void foreignDigitsInCounts_data();
     void foreignDigitsInCounts();
     void integersOnlyBoundsReadInDecimalMode();
+    void onlyLongNumbersBreak_data();
+    void onlyLongNumbersBreak();
 };
 
 void TestLocales::localeTookEffect()
@@ -635,4 +638,33 @@ void TestLocales::integersOnlyBoundsReadInDecimalMode()
 }
 
 ARITHMO_TEST_MAIN(TestLocales)
+void TestLocales::onlyLongNumbersBreak_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("breaks");
+
+    const int longest = int(NumberText::longestWholeNumber);
+    const QString atLimit(longest, QLatin1Char('7'));
+    QTest::newRow("number at the limit") << atLimit << 0;
+    QTest::newRow("number past the limit") << atLimit + QLatin1Char('7') << longest;
+    QTest::newRow("long text of short numbers")
+        << QStringLiteral("12 + 34 = 46 ").repeated(400) << 0;
+    QTest::newRow("long number after words")
+        << QStringLiteral("Wrong! 1 + ") + atLimit + QLatin1Char('7') << longest;
+}
+
+// A number longer than any screen gets a break opportunity after each character; any other
+// text in a left-to-right locale stays as it is.
+void TestLocales::onlyLongNumbersBreak()
+{
+    QFETCH(QString, text);
+    QFETCH(int, breaks);
+
+    const QString shown =
+        NumberText::forDisplay(text, QLocale::system(), NumberText::Kind::Expression);
+    QCOMPARE(int(shown.count(QChar(0x200b))), breaks);
+    if (QLocale::system().textDirection() == Qt::LeftToRight && breaks == 0)
+        QCOMPARE(shown, text);
+}
+
 #include "tst_locales.moc"

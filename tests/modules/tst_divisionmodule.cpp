@@ -669,13 +669,13 @@ void TestDivisionModule::windowsPaintBeforeTheDialogShows()
 void TestDivisionModule::fixedSeedsRepeatARun()
 {
     // Every random source a division question draws from: the first-number engine, the divisor
-    // pick and the decimal numbers. Fixed seeds give the same questions again.
+    // pick and the decimal numbers. Seeded alike, they give the same questions.
     const auto run = [] {
-        ProcessRandom::fixEngineSeeds(11);
         ProcessRandom::seed(11);
-        BigFixedPoint::seedRandom(11);
+        BigFixedPoint::RandomSource numbers(11);
         QSettings().clear();
         DivisionModule module(nullptr);
+        module.setRandomSources(RandomSources(numbers, 11));
         QStringList questions;
         for (int i = 0; i < 3; ++i) {
             module.setConfig(number("1"), number("1000000"), number("0.01"), number("100"), false,
@@ -687,9 +687,7 @@ void TestDivisionModule::fixedSeedsRepeatARun()
         return questions;
     };
     const QStringList first = run();
-    const QStringList again = run();
-    ProcessRandom::fixEngineSeeds(std::nullopt);
-    QCOMPARE(again, first);
+    QCOMPARE(run(), first);
 }
 
 void TestDivisionModule::rememberedRangesAskAsAFreshModule()
@@ -698,18 +696,19 @@ void TestDivisionModule::rememberedRangesAskAsAFreshModule()
     // miss, and now and then the module draws among the two instead. Coming back to the
     // ranges, it knows the misses without searching, and must still ask what a module new to
     // them asks.
-    const auto questions = [](DivisionModule& module) {
+    BigFixedPoint::RandomSource numbers(5);
+    const auto questions = [&](DivisionModule& module) {
         setIntegerRanges(module, 999999999010198537LL, 999999999010198788LL, -992351802LL,
                          -991351802LL);
-        ProcessRandom::fixEngineSeeds(5);
-        module.resetGenFirst();
         ProcessRandom::seed(5);
+        numbers.seed(5);
+        module.setRandomSources(RandomSources(numbers, 5));
+        module.resetGenFirst();
         QStringList asked;
         for (int i = 0; i < 12; ++i)
             asked << module.newQuestion();
         return asked;
     };
-    const auto restore = qScopeGuard([] { ProcessRandom::fixEngineSeeds(std::nullopt); });
     DivisionModule fresh(nullptr);
     const QStringList expected = questions(fresh);
 

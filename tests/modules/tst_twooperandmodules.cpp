@@ -1,6 +1,7 @@
 #include "additionmodule.h"
 #include "arithmotest.h"
 #include "localetext.h"
+#include "moduleconfigframe.h"
 #include "subtractionmodule.h"
 
 #include <QCheckBox>
@@ -104,6 +105,7 @@ private slots:
     void unreadableStoreFallsBackToDefaults();
     void formRefusesBadRanges_data();
     void formRefusesBadRanges();
+    void refusedFormWarnsThroughItsOwnHandler();
     void formHandsItsValuesOver_data() { kindData(); }
     void formHandsItsValuesOver();
 };
@@ -467,6 +469,37 @@ void TestTwoOperandModules::formRefusesBadRanges()
     QCOMPARE(seen.text, message);
     QVERIFY(moduleKeys(kindOf(kind).group).isEmpty());
     QCOMPARE(module->getSolution(), solution);
+}
+
+void TestTwoOperandModules::refusedFormWarnsThroughItsOwnHandler()
+{
+    // A handler set on one form takes that form's warnings; every other form still shows them
+    // in a box.
+    static QStringList recorded;
+    recorded.clear();
+    AdditionModule recording(nullptr);
+    AdditionModule showing(nullptr);
+    auto* form = qobject_cast<ModuleConfigFrame*>(recording.getConfigFrame());
+    QVERIFY(form);
+    form->setWarningHandler([](QWidget*, const QString& title, const QString& message) {
+        recorded << title << message;
+    });
+    for (PracticeModule* module :
+         {static_cast<PracticeModule*>(&recording), static_cast<PracticeModule*>(&showing)}) {
+        field(*module, "minNumberLineEdit")->setText(QStringLiteral("5"));
+        field(*module, "maxNumberLineEdit")->setText(QStringLiteral("4"));
+    }
+    const QString inverted = QStringLiteral("Maximum of first number is smaller than the minimum.");
+
+    QVERIFY(!recording.applyConfig());
+    QCOMPARE(recorded, (QStringList{QStringLiteral("Range Validation Error"), inverted}));
+
+    ArithmoTest::SeenMessageBox seen;
+    ArithmoTest::acceptNextMessageBox(&seen);
+    QVERIFY(!showing.applyConfig());
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.text, inverted);
+    QCOMPARE(recorded.size(), 2);
 }
 
 void TestTwoOperandModules::formHandsItsValuesOver()

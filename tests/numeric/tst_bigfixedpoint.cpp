@@ -764,18 +764,22 @@ void TestBigFixedPoint::randomIsUniform()
 void TestBigFixedPoint::seededDrawsRepeat()
 {
     // A seed given again restarts its sequence, whatever was drawn in between.
-    const auto draws = [](unsigned long seed) {
-        BigFixedPoint::seedRandom(seed);
+    BigFixedPoint::RandomSource source(5);
+    const auto draws = [&source] {
         QStringList drawn;
         for (int i = 0; i < 20; ++i)
-            drawn << BigFixedPoint::random(num("0"), num("1000000000000000000000")).toString();
+            drawn << BigFixedPoint::random(num("0"), num("1000000000000000000000"), source)
+                         .toString();
         return drawn;
     };
-    const QStringList first = draws(5);
-    const QStringList other = draws(9);
+    const QStringList first = draws();
+    source.seed(9);
+    const QStringList other = draws();
     QVERIFY(other != first);
-    QCOMPARE(draws(5), first);
-    QCOMPARE(draws(9), other);
+    source.seed(5);
+    QCOMPARE(draws(), first);
+    BigFixedPoint::RandomSource nine(9);
+    QCOMPARE(BigFixedPoint::random(num("1000000000000000000000"), nine).toString(), other.front());
 }
 
 QTEST_GUILESS_MAIN(TestBigFixedPoint)
