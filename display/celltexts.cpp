@@ -122,10 +122,12 @@ const TextMeasure& CellTexts::InFont::measure()
                          advances = &table->advances](const QString& text) {
             if (text.size() != 1)
                 return whole(text);
-            auto known = advances->constFind(text.front());
-            if (known == advances->constEnd())
-                known = advances->insert(text.front(), whole(text));
-            return *known;
+            const auto known = advances->constFind(text.front());
+            if (known != advances->constEnd())
+                return *known;
+            const int advance = whole(text);
+            advances->insert(text.front(), advance);
+            return advance;
         };
         table->measure = std::move(measure);
     }
