@@ -173,11 +173,12 @@ void addDefaultFlags(int* argc, char*** argv, std::initializer_list<const char*>
 
 // Allocation and free stacks of two frames: unwinding and storing thirty for every allocation
 // took a quarter of the widget fuzzers' time. A report keeps the whole stack of the fault, and
-// ASAN_OPTIONS overrides this, as scripts/fuzz --replay does. Freed memory stays with the
-// process: given back to the system every few seconds, it came back page fault by page fault.
+// ASAN_OPTIONS overrides this, as scripts/fuzz --replay does. Freed memory waits 16 MB in
+// quarantine for a use after it is freed, not the default 256 MB: the larger one spread the heap
+// over more memory with every input, and a run went slower the longer it lasted.
 extern "C" const char* __asan_default_options()
 {
-    return "malloc_context_size=2:allocator_release_to_os_interval_ms=-1";
+    return "malloc_context_size=2:quarantine_size_mb=16";
 }
 
 // Qt's font fallback keeps fontconfig patterns for good without a pointer LSan can see; the
