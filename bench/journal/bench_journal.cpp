@@ -64,22 +64,33 @@ void fillJournal(const QString& path)
     QSqlDatabase::removeDatabase(QStringLiteral("fill"));
 }
 
+// A window whose journal holds a million answers, with its History window open.
+struct FilledJournal {
+    QMainWindow window;
+    QTabWidget* tabs = new QTabWidget(&window);
+    PracticeRecorder recorder{&window, tabs, 0};
+    Journal* journal = nullptr;
+    HistoryWindow* history = nullptr;
+
+    FilledJournal()
+    {
+        window.setCentralWidget(tabs);
+        recorder.questionShown(QStringLiteral("addition"), QStringLiteral("1\n+ 1"));
+        journal = recorder.journal();
+        if (!journal || journal->state() != Journal::State::Open)
+            qFatal("the journal did not open");
+        if (journal->days(QStringLiteral("addition")).isEmpty())
+            fillJournal(journal->path());
+        recorder.showHistory();
+        history = recorder.historyWindow();
+    }
+};
+
 void BM_HistoryMillionAnswers(benchmark::State& state)
 {
-    QMainWindow window;
-    auto* tabs = new QTabWidget(&window);
-    window.setCentralWidget(tabs);
-    PracticeRecorder recorder(&window, tabs, 0);
-    recorder.questionShown(QStringLiteral("addition"), QStringLiteral("1\n+ 1"));
-    Journal* journal = recorder.journal();
-    if (!journal || journal->state() != Journal::State::Open)
-        qFatal("the journal did not open");
-    if (journal->days(QStringLiteral("addition")).isEmpty())
-        fillJournal(journal->path());
-    recorder.showHistory();
-    HistoryWindow* history = recorder.historyWindow();
+    FilledJournal filled;
     for (auto _ : state)
-        history->refresh();
+        filled.history->refresh();
 }
 BENCHMARK(BM_HistoryMillionAnswers)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -100,28 +111,17 @@ JournalAnswer typicalAnswer()
 // are brought up to date before they are shown.
 void BM_HistoryAfterASession(benchmark::State& state)
 {
-    QMainWindow window;
-    auto* tabs = new QTabWidget(&window);
-    window.setCentralWidget(tabs);
-    PracticeRecorder recorder(&window, tabs, 0);
-    recorder.questionShown(QStringLiteral("addition"), QStringLiteral("1\n+ 1"));
-    Journal* journal = recorder.journal();
-    if (!journal || journal->state() != Journal::State::Open)
-        qFatal("the journal did not open");
-    if (journal->days(QStringLiteral("addition")).isEmpty())
-        fillJournal(journal->path());
-    recorder.showHistory();
-    HistoryWindow* history = recorder.historyWindow();
+    FilledJournal filled;
     JournalAnswer answer = typicalAnswer();
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < 300; ++i) {
             answer.right = i % 5 != 0;
-            if (!journal->record(answer))
+            if (!filled.journal->record(answer))
                 qFatal("an answer was not written");
         }
         state.ResumeTiming();
-        history->refresh();
+        filled.history->refresh();
     }
 }
 BENCHMARK(BM_HistoryAfterASession)->Unit(benchmark::kMillisecond)->Iterations(5);
