@@ -24,6 +24,7 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
+#include <QFont>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -32,8 +33,11 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace
 {
@@ -354,6 +358,24 @@ void MainWindow::fitScoreLine()
 
 void MainWindow::showFeedback(const QString& text)
 {
+    // Shaping a long solution anew after every answer was a large part of the round trip, and
+    // the digits, signs and separators of most feedback need none. Right-to-left text, bidi
+    // marks and combining marks are still shaped, or they would show in the wrong order or place.
+    const bool needsShaping = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x0300 && !(u >= 0x2000 && u <= 0x200A) && u != 0x202F && u != 0x2212 &&
+               !(u >= 0x2200 && u <= 0x22FF);
+    });
+    QTextDocument* document = ui->textEdit->document();
+    QFont font = document->defaultFont();
+    const QFont::StyleStrategy strategy =
+        needsShaping ? QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping)
+                     : QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping);
+    if (strategy != font.styleStrategy()) {
+        font.setStyleStrategy(strategy);
+        document->setDefaultFont(font);
+    }
+
     // The first answer replaces the rich welcome text. After that the plain text is replaced in
     // place: rebuilding the whole document on every answer was the dearest step of the round trip.
     if (!plainFeedback) {
@@ -363,14 +385,13 @@ void MainWindow::showFeedback(const QString& text)
     }
     // One edit block: outside one, the cursor lays the old and the new text out again to learn
     // where it stands, which costs more than the layout that the change itself needs.
-    QTextCursor cursor(ui->textEdit->document());
+    QTextCursor cursor(document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.insertText(text);
     cursor.endEditBlock();
     // Painting the laid-out lines would shape the whole text once more unless it is kept.
-    for (QTextBlock block = ui->textEdit->document()->begin(); block.isValid();
-         block = block.next())
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         block.layout()->setCacheEnabled(true);
 }
 
