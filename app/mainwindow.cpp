@@ -99,8 +99,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     // Every QSettings of the program depends on these two names.
     QCoreApplication::setOrganizationName(QStringLiteral("tallyhouse"));
     QCoreApplication::setApplicationName(QStringLiteral("Arithmo"));
-    // Before any widget is given its tool tip.
-    qApp->installEventFilter(new PlainDescriptions(this));
+    // Before any widget is given its tool tip. One for the application, however many windows
+    // come and go: each filter would convert every rich tool tip again.
+    if (!qApp->findChild<PlainDescriptions*>(QString(), Qt::FindDirectChildrenOnly))
+        qApp->installEventFilter(new PlainDescriptions(qApp));
 
     ui->setupUi(this);
 

@@ -26,7 +26,9 @@ constexpr QChar popDirectionalIsolate(0x2069);
 qsizetype symbolAt(QStringView text, qsizetype at, std::initializer_list<QStringView> symbols)
 {
     for (QStringView symbol : symbols) {
-        if (!symbol.isEmpty() && text.mid(at).startsWith(symbol))
+        // The first character decides most calls, made for nearly every character of the text.
+        if (!symbol.isEmpty() && at < text.size() && text[at] == symbol.front() &&
+            text.mid(at).startsWith(symbol))
             return symbol.size();
     }
     return 0;
@@ -34,7 +36,11 @@ qsizetype symbolAt(QStringView text, qsizetype at, std::initializer_list<QString
 
 bool digitAt(QStringView text, qsizetype at)
 {
-    return at < text.size() && text[at].isDigit();
+    if (at >= text.size())
+        return false;
+    // Most characters of a solution are ASCII; only the others need the character tables.
+    const char16_t c = text[at].unicode();
+    return (c >= u'0' && c <= u'9') || (c >= 0x80 && QChar(c).isDigit());
 }
 
 // The numbers in `text` as the locale writes them: digits with the decimal point and group

@@ -48,9 +48,9 @@ DivisionModule::DivisionModule(MainWindow* mainWindow, const DivisorSearch::Tuni
 
         // Each mode also reads the other's ranges, key by key as that mode would, so that
         // a bound left unchanged after switching modes is one the store already holds.
-        readIntegerRanges();
+        readIntegerRanges(settings);
         if (integersOnly) {
-            readDecimalRanges();
+            readDecimalRanges(settings);
             // A store edited by hand must not leave the generator without a question to find.
             if (firstMaxInt < firstMinInt || lastMaxInt < lastMinInt ||
                 !hasDivisors(firstMinInt, firstMaxInt, lastMinInt, lastMaxInt)) {
@@ -212,7 +212,8 @@ void DivisionModule::setConfig(const BigFixedPoint& firstMin, const BigFixedPoin
                                                     : BigFixedPoint::Truncate);
     settings.flag(QStringLiteral("integersonly"), this->integersOnly, integersOnly);
     if (settings.changed()) {
-        readIntegerRanges();
+        SettingsReader stored = settings.reader();
+        readIntegerRanges(stored);
         requestNextQuestion(mainWindow);
     }
 }
@@ -234,7 +235,8 @@ void DivisionModule::setConfig(qint64 firstMin, qint64 firstMax, qint64 lastMin,
                                                     : BigFixedPoint::Truncate);
     settings.flag(QStringLiteral("integersonly"), this->integersOnly, integersOnly);
     if (settings.changed()) {
-        readDecimalRanges();
+        SettingsReader stored = settings.reader();
+        readDecimalRanges(stored);
         resetGenFirst();
         requestNextQuestion(mainWindow);
     }
@@ -245,18 +247,16 @@ void DivisionModule::setConfig(qint64 firstMin, qint64 firstMax, qint64 lastMin,
 // mode's bounds are read back from the store, so that they are what it holds: otherwise a bound
 // set back to its old value in the other mode would not be written, and the store would keep
 // the first mode's value for it.
-void DivisionModule::readDecimalRanges()
+void DivisionModule::readDecimalRanges(SettingsReader& settings)
 {
-    SettingsReader settings(group);
     firstMin = settings.number(QStringLiteral("firstmin"), 2);
     firstMax = settings.number(QStringLiteral("firstmax"), 100);
     lastMin = settings.number(QStringLiteral("lastmin"), 2);
     lastMax = settings.number(QStringLiteral("lastmax"), 100);
 }
 
-void DivisionModule::readIntegerRanges()
+void DivisionModule::readIntegerRanges(SettingsReader& settings)
 {
-    SettingsReader settings(group);
     firstMinInt = settings.integer(QStringLiteral("firstmin"), 2);
     firstMaxInt = settings.integer(QStringLiteral("firstmax"), 100);
     lastMinInt = settings.integer(QStringLiteral("lastmin"), 2);

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class SettingsReader;
+
 // Quotients: either of two decimal numbers to a number of places, or, in integers-only mode, of
 // a 64-bit first number by one of its divisors. Settings live in "divisionmodule"; both modes
 // store their ranges under the same keys.
@@ -50,8 +52,8 @@ private:
     QString newDecimalQuestion();
     QString newIntegerQuestion();
     // The other mode's bounds, as the store holds them.
-    void readDecimalRanges();
-    void readIntegerRanges();
+    void readDecimalRanges(SettingsReader& settings);
+    void readIntegerRanges(SettingsReader& settings);
     void makePool();
 
     BigFixedPoint firstMin;

@@ -34,15 +34,21 @@ std::optional<BigFixedPoint> toNumber(const QVariant& stored, const NumericLocal
 
 } // namespace
 
-SettingsReader::SettingsReader(const QString& group)
+SettingsReader::SettingsReader(const QString& group) : own(std::in_place), settings(*own)
 {
     settings.beginGroup(group);
     symbols = isPlain(settings) ? &NumericLocale::Symbols::plain() : &NumericLocale::symbols();
 }
 
+SettingsReader::SettingsReader(QSettings& open) : settings(open)
+{
+    symbols = isPlain(settings) ? &NumericLocale::Symbols::plain() : &NumericLocale::symbols();
+}
+
 SettingsReader::~SettingsReader()
 {
-    settings.endGroup();
+    if (own)
+        settings.endGroup();
 }
 
 BigFixedPoint SettingsReader::number(const QString& key, qint64 defaultValue)

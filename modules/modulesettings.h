@@ -16,6 +16,9 @@ class SettingsReader
 {
 public:
     explicit SettingsReader(const QString& group);
+    // Reads the group `open` stands in, through it: opening a store costs more than reading a
+    // few settings.
+    explicit SettingsReader(QSettings& open);
     ~SettingsReader();
 
     SettingsReader(const SettingsReader&) = delete;
@@ -34,7 +37,8 @@ public:
     qint64 integer(const QString& key, qint64 defaultValue);
 
 private:
-    QSettings settings;
+    std::optional<QSettings> own;
+    QSettings& settings;
     const NumericLocale::Symbols* symbols;
 };
 
@@ -56,6 +60,8 @@ public:
 
     // Whether any setting changed so far.
     bool changed() const { return anyChanged; }
+    // Reads the group as it now stands, changes included.
+    SettingsReader reader() { return SettingsReader(open()); }
 
 private:
     QSettings& open();

@@ -5,9 +5,11 @@
 namespace
 {
 
+// Called for nearly every character of a long text: the first character decides most calls.
 bool startsWithAt(QStringView text, qsizetype at, const QString& symbol)
 {
-    return !symbol.isEmpty() && text.mid(at).startsWith(symbol);
+    return !symbol.isEmpty() && at < text.size() && text[at] == symbol.front() &&
+           text.mid(at).startsWith(symbol);
 }
 
 // Length of the negative sign the text starts with, 0 for none.
@@ -36,8 +38,8 @@ NumberReader::Reading NumberReader::read(QStringView text, const NumericLocale::
     const char16_t* chars = text.utf16();
     const char16_t zero = symbols.zeroDigit;
     // Digit values, most significant first.
-    QVarLengthArray<unsigned char, 256> digits;
-    digits.reserve(length - i);
+    QVarLengthArray<unsigned char, 256> digits(length - i);
+    qsizetype digitCount = 0;
     qsizetype fractionDigits = 0;
     bool pointSeen = false;
     while (i < length) {
@@ -46,7 +48,7 @@ NumberReader::Reading NumberReader::read(QStringView text, const NumericLocale::
         if (digit > 9 && zero != u'0')
             digit = c - zero;
         if (digit <= 9) {
-            digits.append(static_cast<unsigned char>(digit));
+            digits[digitCount++] = static_cast<unsigned char>(digit);
             fractionDigits += pointSeen;
             ++i;
         } else if (startsWithAt(text, i, symbols.groupSeparator)) {
@@ -63,8 +65,8 @@ NumberReader::Reading NumberReader::read(QStringView text, const NumericLocale::
             return {Fault::StrayCharacter, BigFixedPoint()};
         }
     }
-    if (digits.isEmpty())
+    if (digitCount == 0)
         return {Fault::NoDigit, BigFixedPoint()};
-    return {Fault::None, BigFixedPoint::fromDigits(digits.constData(), std::size_t(digits.size()),
+    return {Fault::None, BigFixedPoint::fromDigits(digits.constData(), std::size_t(digitCount),
                                                    int(fractionDigits), negative)};
 }

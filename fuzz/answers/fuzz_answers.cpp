@@ -82,6 +82,7 @@ public:
     {
         if (drawNext && target) {
             question = target->newQuestion();
+            solution.reset();
             drawNext = false;
         }
         return question;
@@ -95,10 +96,18 @@ public:
     QWidget* getConfigFrame() override { return &form; }
     bool applyConfig() override { return true; }
     QuestionDisplay* getDisplayFrame() override { return &display; }
-    QString getSolution() override { return target ? target->getSolution() : QString(); }
+    // Written out once per question: the window asks for it at every wrong answer, and a
+    // solution of thousands of digits is dear to write out.
+    QString getSolution() override
+    {
+        if (!solution)
+            solution = target ? target->getSolution() : QString();
+        return *solution;
+    }
 
 private:
     QString question = QStringLiteral("2\n+ 2");
+    std::optional<QString> solution;
     QWidget form;
     QuestionShownOnce display;
 };
@@ -373,15 +382,16 @@ QStringList typedForms(const QString& result)
 QString withOtherDigit(QString text, quint32 pick)
 {
     const char16_t zero = QLocale::system().zeroDigit().front().unicode();
-    QList<qsizetype> positions;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if ((c >= u'0' && c <= u'9') || (c >= zero && c <= zero + 9))
-            positions << i;
-    }
-    if (positions.isEmpty())
+    auto isDigit = [zero](QChar q) {
+        const char16_t c = q.unicode();
+        return (c >= u'0' && c <= u'9') || (c >= zero && c <= zero + 9);
+    };
+    const qsizetype digits = std::count_if(text.cbegin(), text.cend(), isDigit);
+    if (digits == 0)
         return text;
-    const qsizetype at = positions[qsizetype(pick % quint32(positions.size()))];
+    qsizetype at = -1;
+    for (qsizetype skip = qsizetype(pick % quint32(digits)); skip >= 0; --skip)
+        at = std::find_if(text.cbegin() + at + 1, text.cend(), isDigit) - text.cbegin();
     const char16_t c = text[at].unicode();
     const char16_t base = c >= u'0' && c <= u'9' ? u'0' : zero;
     text[at] = QChar(char16_t(base + (c - base + 1 + pick / 7 % 9) % 10));
@@ -506,7 +516,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (qint64 took = 0; clock.over(questionLimit, took))
         fail("a question took too long", QStringLiteral("%1 ms").arg(took));
 
-    const QString solution = module->getSolution();
+    const QString solution = h.relay->getSolution();
     const qsizetype equals = solution.lastIndexOf(QStringLiteral(" = "));
     if (equals < 0)
         fail("a solution without a result", solution);

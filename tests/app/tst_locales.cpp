@@ -647,6 +647,8 @@ void TestLocales::onlyLongNumbersBreak_data()
     const QString atLimit(longest, QLatin1Char('7'));
     QTest::newRow("number at the limit") << atLimit << 0;
     QTest::newRow("number past the limit") << atLimit + QLatin1Char('7') << longest;
+    QTest::newRow("Arabic-Indic number past the limit")
+        << QString(longest + 1, QChar(0x0667)) << longest;
     QTest::newRow("long text of short numbers")
         << QStringLiteral("12 + 34 = 46 ").repeated(400) << 0;
     QTest::newRow("long number after words")

@@ -165,6 +165,7 @@ private slots:
     void tickingIntegersOnlyConvertsTheRanges();
     void settingsKeepTheirModesFormat();
     void switchingModesStoresWhatWasAdopted();
+    void decimalBoundsReadBackInTheStoredForm();
     void wholeBoundsFollowTheAdoptedRounding();
     void integerRangesArePlainDigitsInAnyLocale();
     void unusableStoreFallsBackToDefaults_data();
@@ -888,6 +889,20 @@ void TestDivisionModule::switchingModesStoresWhatWasAdopted()
     }
     DivisionModule module(nullptr);
     QCOMPARE(fieldTexts(module), (QStringList{"22", "100", "2", "100"}));
+}
+
+void TestDivisionModule::decimalBoundsReadBackInTheStoredForm()
+{
+    // After whole-number settings the decimal bounds are read back from the store, which holds
+    // "2.5" whatever the locale: read in the locale's notation, it would be 25 under de_DE, and
+    // a first maximum of 25 set afterwards would look unchanged and never be written.
+    DivisionModule module(nullptr);
+    module.setConfig(number("2"), number("2.5"), number("2"), number("100"), false, false, 1,
+                     false);
+    setIntegerRanges(module, 22, 100, 2, 100);
+    QCOMPARE(stored(QStringLiteral("firstmax")), QStringLiteral("2.5"));
+    module.setConfig(number("2"), number("25"), number("2"), number("100"), false, false, 1, false);
+    QCOMPARE(stored(QStringLiteral("firstmax")), QStringLiteral("25"));
 }
 
 void TestDivisionModule::wholeBoundsFollowTheAdoptedRounding()
