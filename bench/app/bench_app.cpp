@@ -116,7 +116,10 @@ void BM_AnswerRoundTripJournal(benchmark::State& state)
     answerRoundTrips(state);
     recorder->setKeeping(true);
 }
-BENCHMARK(BM_AnswerRoundTripJournal)->Arg(0)->Arg(1);
+// Compared by wall time, so that time spent waiting, or work done on another thread, counts; the
+// second form also gives the whole process's CPU time.
+BENCHMARK(BM_AnswerRoundTripJournal)->Arg(0)->Arg(1)->UseRealTime();
+BENCHMARK(BM_AnswerRoundTripJournal)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime();
 
 [[gnu::noinline]] void repaintDisplay(QuestionDisplay* display)
 {

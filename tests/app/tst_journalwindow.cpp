@@ -13,12 +13,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <optional>
+#include <thread>
 
 namespace
 {
@@ -48,6 +56,39 @@ void presetQuestion()
     for (const char* key : {"additionmodule/lastmin", "additionmodule/lastmax"})
         settings.setValue(QLatin1String(key), QStringLiteral("5"));
 }
+
+// Holds the write lock of a journal file for a while from a thread of its own, as a second
+// Arithmo in the middle of writing does.
+class LockHolder
+{
+public:
+    LockHolder(const QString& path, std::chrono::milliseconds time)
+    {
+        std::promise<bool> taken;
+        std::future<bool> wasTaken = taken.get_future();
+        thread = std::thread([path, time, &taken] {
+            const QString name = QStringLiteral("lock-holder");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(path);
+                QSqlQuery query(db);
+                taken.set_value(db.open() && query.exec(QStringLiteral("BEGIN IMMEDIATE")));
+                std::this_thread::sleep_for(time);
+                query.exec(QStringLiteral("ROLLBACK"));
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        held = wasTaken.get();
+    }
+    ~LockHolder() { thread.join(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool held = false;
+
+private:
+    std::thread thread;
+};
 
 struct Practice {
     Practice()
@@ -233,27 +274,50 @@ private slots:
 
     void troubleIsToldOnce_data()
     {
-        QTest::addColumn<bool>("damaged");
+        const QString folder = QFileInfo(Journal::defaultPath()).absolutePath();
+        QTest::addColumn<QString>("trouble");
         QTest::addColumn<QString>("told");
-        QTest::newRow("damaged file") << true << Journal::defaultPath() + ".damaged-";
-        QTest::newRow("folder cannot be made") << false << QStringLiteral("not kept");
+        QTest::addColumn<int>("kept");
+        // What the History window says, empty when the journal works.
+        QTest::addColumn<QString>("why");
+        QTest::newRow("damaged file")
+            << "damaged" << Journal::defaultPath() + ".damaged-" << 2 << QString();
+        QTest::newRow("folder cannot be made") << "folder"
+                                               << "not kept" << 0 << folder;
+        // Past the time an answer waits for a second Arithmo.
+        QTest::newRow("file locked while writing") << "locked"
+                                                   << "locked" << 0 << "locked";
     }
 
     void troubleIsToldOnce()
     {
-        QFETCH(bool, damaged);
+        QFETCH(QString, trouble);
         QFETCH(QString, told);
+        QFETCH(int, kept);
+        QFETCH(QString, why);
         const QString folder = QFileInfo(Journal::defaultPath()).absolutePath();
         QDir().mkpath(QFileInfo(folder).absolutePath());
-        QFile file(damaged ? Journal::defaultPath() : folder);
-        if (damaged)
-            QDir().mkpath(folder);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("no database here\n").repeated(100));
-        file.close();
+        if (trouble == QLatin1String("locked")) {
+            QVERIFY(Journal(Journal::defaultPath(), 0).open());
+        } else {
+            const bool damaged = trouble == QLatin1String("damaged");
+            QFile file(damaged ? Journal::defaultPath() : folder);
+            if (damaged)
+                QDir().mkpath(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("no database here\n").repeated(100));
+        }
 
         Practice p;
-        p.answer(QStringLiteral("12"), 1000);
+        QSignalSpy recorded(p.recorder, &PracticeRecorder::recorded);
+        {
+            std::optional<LockHolder> other;
+            if (trouble == QLatin1String("locked")) {
+                other.emplace(Journal::defaultPath(), std::chrono::milliseconds(2500));
+                QVERIFY(other->held);
+            }
+            p.answer(QStringLiteral("12"), 1000);
+        }
         QTRY_COMPARE(p.window->findChildren<QMessageBox*>(QStringLiteral("journalMessage")).size(),
                      1);
         auto* box = p.window->findChild<QMessageBox*>(QStringLiteral("journalMessage"));
@@ -265,14 +329,41 @@ private slots:
         p.answer(QStringLiteral("12"), 1000);
         QTest::qWait(10);
         QCOMPARE(p.window->findChildren<QMessageBox*>(QStringLiteral("journalMessage")).size(), 0);
-        QCOMPARE(p.kept().size(), damaged ? 2 : 0);
+        QCOMPARE(p.kept().size(), kept);
+        QCOMPARE(recorded.count(), kept);
 
         p.recorder->showHistory();
         auto* state =
             p.recorder->historyWindow()->findChild<QLabel*>(QStringLiteral("journalState"));
-        QCOMPARE(state->isVisible(), !damaged);
-        if (!damaged)
-            QVERIFY2(state->text().contains(folder), qPrintable(state->text()));
+        QCOMPARE(state->isVisible(), !why.isEmpty());
+        QVERIFY2(state->text().contains(why), qPrintable(state->text()));
+    }
+
+    // While a second Arithmo holds the file, the answer waits for it, and its feedback waits for
+    // the answer.
+    void feedbackShowsOnceCommitted()
+    {
+        Practice p;
+        p.answer(QStringLiteral("12"), 1000);
+        auto* feedback = p.window->findChild<QTextEdit*>(QStringLiteral("textEdit"));
+        QVERIFY(feedback);
+        struct PaintWatch : QObject {
+            Practice* p;
+            qsizetype keptAtPaint = -1;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && keptAtPaint < 0)
+                    keptAtPaint = p->kept().size();
+                return false;
+            }
+        } watch;
+        watch.p = &p;
+        LockHolder other(Journal::defaultPath(), std::chrono::milliseconds(300));
+        QVERIFY(other.held);
+        feedback->viewport()->installEventFilter(&watch);
+        p.answer(QStringLiteral("13"), 1000);
+        feedback->viewport()->removeEventFilter(&watch);
+        QCOMPARE(watch.keptAtPaint, 2);
     }
 
     void historyWindowShowsTheSession()
