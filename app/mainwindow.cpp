@@ -360,9 +360,9 @@ void MainWindow::fitScoreLine()
 
 void MainWindow::showFeedback(const QString& text)
 {
-    // Shaping a long solution anew after every answer was a large part of the round trip, and
-    // the digits, signs and separators of most feedback need none. Right-to-left text, bidi
-    // marks and combining marks are still shaped, or they would show in the wrong order or place.
+    // Shaping a long solution anew after every answer is dear, and the digits, signs and
+    // separators of most feedback need none. Right-to-left text, bidi marks and combining marks
+    // are still shaped, or they would show in the wrong order or place.
     const bool needsShaping = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
         const char16_t u = c.unicode();
         return u >= 0x0300 && !(u >= 0x2000 && u <= 0x200A) && u != 0x202F && u != 0x2212 &&

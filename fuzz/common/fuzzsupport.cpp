@@ -174,8 +174,8 @@ void addDefaultFlags(int* argc, char*** argv, std::initializer_list<const char*>
 // Allocation and free stacks of two frames: unwinding and storing thirty for every allocation
 // took a quarter of the widget fuzzers' time. A report keeps the whole stack of the fault, and
 // ASAN_OPTIONS overrides this, as scripts/fuzz --replay does. Freed memory waits 16 MB in
-// quarantine for a use after it is freed, not the default 256 MB: the larger one spread the heap
-// over more memory with every input, and a run went slower the longer it lasted.
+// quarantine for a use after it is freed, not the default 256 MB: the larger one spreads the heap
+// over more memory with every input, and a run slows down the longer it lasts.
 extern "C" const char* __asan_default_options()
 {
     return "malloc_context_size=2:quarantine_size_mb=16";

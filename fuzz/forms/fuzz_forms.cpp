@@ -370,8 +370,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // Most inputs end with more allocated than they started with: the forms and windows keep
     // their last texts, undo steps and font caches until the next input. libFuzzer then runs
-    // each such input again and scans the whole heap for leaks, up to a thousand times, which
-    // took a sixth of a run. Leaks still show when the run ends.
+    // each such input again and scans the whole heap for leaks, which is dear next to the input
+    // itself. Leaks still show when the run ends, and fail it.
     FuzzSupport::addDefaultFlags(argc, argv, {"-detect_leaks=0"});
     FuzzSupport::startApplication(argc, argv);
     checking = !qEnvironmentVariableIsEmpty("ARITHMO_FUZZ_CHECKS");
