@@ -96,8 +96,14 @@ void CellTexts::Batch::add(QPointF top, const Glyphs& glyphs)
         into->indexes.reserve(reserved);
         into->positions.reserve(reserved);
     }
-    into->indexes.append(glyphs.indexes);
     // The sums drawGlyphRun(top, run) would make, so the pixels are the same.
+    if (glyphs.indexes.size() == 1) {
+        // Nearly every cell is one glyph; appending it alone skips the list machinery.
+        into->indexes.append(glyphs.indexes.front());
+        into->positions.append(top + glyphs.positions.front());
+        return;
+    }
+    into->indexes.append(glyphs.indexes);
     for (const QPointF& at : glyphs.positions)
         into->positions.append(top + at);
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
@@ -73,6 +74,7 @@ void QuestionDisplayForm::setQuestion(QString text)
     // twice in a row needs: it is a new question all the same.
     if (parseQuestionText(question, parsed)) {
         setAccessibleName(questionInWords());
+        previous = std::move(fitted);
         fitted.reset();
         showFit(true);
     }
@@ -144,9 +146,25 @@ QuestionDisplayForm::Fit QuestionDisplayForm::fitQuestion() const
             CellTexts::InFont up = cells.in(fontOf(lastSize + 1));
             if (std::all_of(zeros.begin(), zeros.end(),
                             [&](QChar zero) { return up.evenDigits(zero); })) {
-                Fit same = fitIn(parsed, fontOf(lastSize), area);
-                if (same.fitsWidth())
+                const QFont lastFont = fontOf(lastSize);
+                // With even digits at that size too, the last question's cells are where this
+                // one's go and cover the same area: only their digits change.
+                if (previous && previous->shape == shape && previous->size == area &&
+                    previous->font == lastFont && previous->scrollBarHeight == 0) {
+                    CellTexts::InFont at = cells.in(lastFont);
+                    if (std::all_of(zeros.begin(), zeros.end(),
+                                    [&](QChar zero) { return at.evenDigits(zero); })) {
+                        Fit same = *std::move(previous);
+                        previous.reset();
+                        relabelColumn(same.layout, parsed, QLocale::system().groupSeparator());
+                        return same;
+                    }
+                }
+                Fit same = fitIn(parsed, lastFont, area);
+                if (same.fitsWidth()) {
+                    same.shape = shape;
                     return same;
+                }
             }
         }
     }
@@ -170,6 +188,7 @@ QuestionDisplayForm::Fit QuestionDisplayForm::fitQuestion() const
     if (best) {
         lastSize = fitting;
         lastShape = column && tooWide == fitting + 1 && tooWide <= top ? shape : QString();
+        best->shape = shape;
         return *std::move(best);
     }
 
@@ -342,8 +361,20 @@ void QuestionDisplayForm::paintEvent(QPaintEvent* event)
             (text.small ? smallTexts : texts).draw(batch, text.position, text.text);
         }
     }
-    for (const QLine& line : layout.lines)
-        painter.drawLine(line);
+    // A one-pixel pen draws a level or upright line pixel by pixel, which across a long column
+    // costs more than its glyphs. On a raster device the rectangle of those same pixels fills at
+    // once; other devices, and wider pens, whose ends round differently, get the line itself.
+    const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
+    for (const QLine& line : layout.lines) {
+        if (raster && layout.penWidth == 1 && (line.dx() == 0 || line.dy() == 0)) {
+            const QPoint topLeft(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()));
+            const QPoint bottomRight(std::max(line.x1(), line.x2()),
+                                     std::max(line.y1(), line.y2()));
+            painter.fillRect(QRect(topLeft, bottomRight), ink);
+        } else {
+            painter.drawLine(line);
+        }
+    }
 }
 
 QString QuestionDisplayForm::questionInWords() const

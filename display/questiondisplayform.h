@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QList>
 #include <QSize>
+#include <QString>
 
 #include <optional>
 
@@ -59,6 +60,7 @@ private:
         int digitAdvance = 0;    // in `font`
         int scrollBarHeight = 0; // 0 while the question shows whole
         QList<qreal> textEnds;   // right end of each text, kept while scrolling
+        QString shape;           // a column question fitted whole, its digits made zeros
 
         bool fitsWidth() const;
     };
@@ -88,6 +90,8 @@ private:
     ParsedQuestion parsed;
     QScrollBar* scrollBar;
     mutable std::optional<Fit> fitted;
+    // The last question's fit, for the next question to take its places from.
+    mutable std::optional<Fit> previous;
     // The size, in the question font's unit, the last question was painted in.
     mutable int lastSize = 0;
     // The shape of the last column question, when it had to be shrunk and was laid out one size

@@ -41,6 +41,14 @@ int walkCells(QStringView text, const QString& separator, int separatorWidth, in
     return width;
 }
 
+// Every ASCII character, for texts of one character that point into it.
+constexpr auto asciiCharacters = [] {
+    std::array<char16_t, 128> characters{};
+    for (char16_t c = 0; c < characters.size(); ++c)
+        characters[c] = c;
+    return characters;
+}();
+
 // The texts of a column's cells: a dozen characters in many cells, so each is made once and
 // shared by its cells.
 class CellStrings
@@ -48,11 +56,11 @@ class CellStrings
 public:
     QString operator()(QStringView text)
     {
-        if (text.size() == 1 && text.front().unicode() < ascii.size()) {
-            QString& made = ascii[text.front().unicode()];
-            if (made.isNull())
-                made = text.toString();
-            return made;
+        // Digits and most separators and signs. Texts over static characters are copied and
+        // dropped without touching a reference count, which a hundred cells would do twice each.
+        if (text.size() == 1 && text.front().unicode() < asciiCharacters.size()) {
+            return QString::fromRawData(
+                reinterpret_cast<const QChar*>(&asciiCharacters[text.front().unicode()]), 1);
         }
         for (const QString& known : made) {
             if (known.size() == text.size() && known.front() == text.front() && known == text)
@@ -63,15 +71,17 @@ public:
     }
 
 private:
-    // Digits and most separators and signs.
-    std::array<QString, 128> ascii;
     QVarLengthArray<QString, 16> made;
 };
 
 // A bidirectional mark in a locale's sign, say, is invisible but would take a whole cell.
 QString withoutFormatCharacters(const QString& text)
 {
-    const auto invisible = [](QChar c) { return c.category() == QChar::Other_Format; };
+    // No format character comes before the soft hyphen, U+00AD; the test of the others reads
+    // the character tables.
+    const auto invisible = [](QChar c) {
+        return c.unicode() >= 0xad && c.category() == QChar::Other_Format;
+    };
     if (std::none_of(text.cbegin(), text.cend(), invisible))
         return text;
     QString visible = text;
@@ -265,4 +275,29 @@ QuestionLayout layoutQuestion(const QuestionLayoutInput& input)
     else
         layoutFraction(input, layout);
     return layout;
+}
+
+void relabelColumn(QuestionLayout& layout, const ParsedQuestion& question,
+                   const QString& groupSeparator)
+{
+    // The cells in the order layoutColumn() places them: line 1, the operator, line 2.
+    CellStrings strings;
+    PositionedText* const cells = layout.texts.data();
+    const qsizetype count = layout.texts.size();
+    qsizetype at = 0;
+    const auto relabel = [&](QStringView text, int) {
+        if (at >= count)
+            return;
+        QString& shown = cells[at++].text;
+        // Most cells hold one character, and about one in ten keeps its digit. Read through a
+        // view: a text over static characters copies them at the first non-const access.
+        const QStringView now(shown);
+        if (now.size() != text.size() || now.front() != text.front() || now != text)
+            shown = strings(text);
+    };
+    walkCells(withoutFormatCharacters(question.firstOperand), groupSeparator, 0, 0, relabel);
+    if (!question.operatorChar.isNull())
+        ++at;
+    walkCells(withoutFormatCharacters(question.secondOperand), groupSeparator, 0, 0, relabel);
+    Q_ASSERT(at == count);
 }

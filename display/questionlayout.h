@@ -83,4 +83,11 @@ qsizetype negativeSignLength(const QString& number, const QString& localeSign);
 // a locale's sign) get no cell of the column.
 QuestionLayout layoutQuestion(const QuestionLayoutInput& input);
 
+// Turns `layout`, made by layoutQuestion() for a column question, into the layout of `question`,
+// a column question of the same shape: the same characters in the same places, but for the
+// values of the digits. Each cell keeps its place and takes its new text. Only for fonts whose
+// digits are all as wide as one another, where the places do not depend on the digits.
+void relabelColumn(QuestionLayout& layout, const ParsedQuestion& question,
+                   const QString& groupSeparator);
+
 #endif

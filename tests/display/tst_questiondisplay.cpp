@@ -632,8 +632,19 @@ private slots:
             const QString number(length, QChar(digit));
             return number + QStringLiteral("\n+ ") + number;
         };
-        const QStringList questions{sum(u'8', 40), sum(u'1', 40), sum(u'8', 40),
-                                    sum(u'8', 40), sum(u'1', 12), sum(u'8', 40)};
+        // Shaped alike down to the locale's separators and sign, with other digits.
+        const auto otherDigits = [](QString text, int by) {
+            for (QChar& c : text) {
+                if (c.isDigit())
+                    c = QChar(char16_t(u'0' + (c.digitValue() + by) % 10));
+            }
+            return text;
+        };
+        const QString grouped = questionOf(u'-', 44, true);
+        const QStringList questions{
+            sum(u'8', 40), sum(u'1', 40),           sum(u'8', 40),
+            sum(u'8', 40), sum(u'1', 12),           sum(u'8', 40),
+            grouped,       otherDigits(grouped, 3), otherDigits(grouped, 7)};
 
         QuestionDisplayForm form;
         form.resize(500, form.height());
