@@ -678,6 +678,7 @@ private slots:
         QTest::newRow("column, shrunk") << QChar(u'+') << 44 << 30 << 600;
         QTest::newRow("column, scrolled") << QChar(u'+') << 120 << 8 << 300;
         QTest::newRow("fraction") << QChar(u'/') << 12 << 96 << 1000;
+        QTest::newRow("fraction, shrunk") << QChar(u'/') << 40 << 30 << 300;
         QTest::newRow("power") << QChar(u'^') << 9 << 30 << 400;
         QTest::newRow("root, shrunk") << QChar(u'|') << 30 << 30 << 300;
     }
