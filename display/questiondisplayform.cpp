@@ -361,9 +361,9 @@ void QuestionDisplayForm::paintEvent(QPaintEvent* event)
             (text.small ? smallTexts : texts).draw(batch, text.position, text.text);
         }
     }
-    // A one-pixel pen draws a level or upright line pixel by pixel, which across a long column
-    // costs more than its glyphs. On a raster device the rectangle of those same pixels fills at
-    // once; other devices, and wider pens, whose ends round differently, get the line itself.
+    // A one-pixel pen draws a level or upright line pixel by pixel, which is slow for the rule
+    // of a long column. On a raster device the rectangle of those same pixels fills at once;
+    // other devices, and wider pens, whose ends round differently, get the line itself.
     const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
     for (const QLine& line : layout.lines) {
         if (raster && layout.penWidth == 1 && (line.dx() == 0 || line.dy() == 0)) {

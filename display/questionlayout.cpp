@@ -57,7 +57,7 @@ public:
     QString operator()(QStringView text)
     {
         // Digits and most separators and signs. Texts over static characters are copied and
-        // dropped without touching a reference count, which a hundred cells would do twice each.
+        // dropped without touching a reference count, which every cell would do twice.
         if (text.size() == 1 && text.front().unicode() < asciiCharacters.size()) {
             return QString::fromRawData(
                 reinterpret_cast<const QChar*>(&asciiCharacters[text.front().unicode()]), 1);
@@ -289,8 +289,8 @@ void relabelColumn(QuestionLayout& layout, const ParsedQuestion& question,
         if (at >= count)
             return;
         QString& shown = cells[at++].text;
-        // Most cells hold one character, and about one in ten keeps its digit. Read through a
-        // view: a text over static characters copies them at the first non-const access.
+        // Most cells hold one character, and some keep their digit. Read through a view: a text
+        // over static characters copies them at the first non-const access.
         const QStringView now(shown);
         if (now.size() != text.size() || now.front() != text.front() || now != text)
             shown = strings(text);
