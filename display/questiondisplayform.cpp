@@ -142,29 +142,28 @@ QuestionDisplayForm::Fit QuestionDisplayForm::fitQuestion() const
     if (column) {
         QVarLengthArray<QChar, 2> zeros;
         shape = columnShape(parsed, zeros);
-        if (shape == lastShape && area == lastArea && lastSize >= lowest && lastSize < top) {
-            CellTexts::InFont up = cells.in(fontOf(lastSize + 1));
-            if (std::all_of(zeros.begin(), zeros.end(),
-                            [&](QChar zero) { return up.evenDigits(zero); })) {
-                const QFont lastFont = fontOf(lastSize);
-                // With even digits at that size too, the last question's cells are where this
-                // one's go and cover the same area: only their digits change.
-                if (previous && previous->shape == shape && previous->size == area &&
-                    previous->font == lastFont && previous->scrollBarHeight == 0) {
-                    CellTexts::InFont at = cells.in(lastFont);
-                    if (std::all_of(zeros.begin(), zeros.end(),
-                                    [&](QChar zero) { return at.evenDigits(zero); })) {
-                        Fit same = *std::move(previous);
-                        previous.reset();
-                        relabelColumn(same.layout, parsed, QLocale::system().groupSeparator());
-                        return same;
-                    }
-                }
-                Fit same = fitIn(parsed, lastFont, area);
-                if (same.fitsWidth()) {
-                    same.shape = shape;
-                    return same;
-                }
+        const auto evenDigitsIn = [&](const QFont& font) {
+            CellTexts::InFont texts = cells.in(font);
+            return std::all_of(zeros.begin(), zeros.end(),
+                               [&](QChar zero) { return texts.evenDigits(zero); });
+        };
+        if (shape == lastShape && area == lastArea && lastSize >= lowest && lastSize < top &&
+            evenDigitsIn(fontOf(lastSize + 1))) {
+            const QFont lastFont = fontOf(lastSize);
+            // With even digits at that size too, the last question's cells are where this one's
+            // go and cover the same area: only their digits change.
+            if (previous && previous->shape == shape && previous->size == area &&
+                previous->font == lastFont && previous->scrollBarHeight == 0 &&
+                evenDigitsIn(lastFont)) {
+                Fit same = *std::move(previous);
+                previous.reset();
+                relabelColumn(same.layout, parsed, QLocale::system().groupSeparator());
+                return same;
+            }
+            Fit same = fitIn(parsed, lastFont, area);
+            if (same.fitsWidth()) {
+                same.shape = shape;
+                return same;
             }
         }
     }
